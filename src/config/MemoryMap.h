@@ -1,0 +1,124 @@
+#pragma once
+
+// The panel's memory map: where each field of the configuration lives in the
+// image (offset = panel memory address). Pages, links and files use these
+// names, never bare offsets. A family of records is addressed as
+// base + size * (item - 1).
+namespace mm {
+
+constexpr int ImageSize = 16384;
+constexpr int BankSize = 16384;
+constexpr int BankCount = 16;
+constexpr int BankDataSize = 2048;   // only the first 2048 bytes of a bank carry data
+constexpr int ShortBlockSize = 2048; // what the old file formats and the modem link carry
+
+constexpr int Zones = 24;
+constexpr int Partitions = 8;
+constexpr int Timers = 8;
+constexpr int Outputs = 8;
+constexpr int Keypads = 4;
+constexpr int UserCodes = 24;
+
+// 0..63 carry what the panel keeps there; no page edits them
+constexpr int KeypadAddresses = 64; // 2 bytes, a nibble per keypad, keypad 1 high nibble of 64
+constexpr int InstallCode = 66;     // 2 bytes BCD
+constexpr int MasterCode = 68;      // 2 bytes BCD
+constexpr int SystemOptions = 70;
+
+// partition zone masks, 3 bytes each, at base + 3(p-1)
+constexpr int ZoneMaskSize = 3;
+constexpr int PartitionAssignedZones = 71;
+constexpr int PartitionInvisibleZones = 95;
+constexpr int PartitionAutoBypassZones = 271;
+constexpr int PartitionStayBypassZones = 295;
+constexpr int PartitionPriorityZones = 319;
+
+constexpr int KeypadRecords = 119;  // + 3(k-1): partition, GoTo bits, options
+constexpr int KeypadRecordSize = 3;
+// 131..142 are not edited
+constexpr int PartitionSoundOptions = 143; // + (p-1)
+
+// zone tables, one byte per zone at base + (z-1)
+constexpr int ZoneSensitivity = 151;
+constexpr int ZoneWiring = 175;
+constexpr int ZoneFunction = 199;
+constexpr int ZoneOptions = 223;
+constexpr int ZoneDelay = 247;
+constexpr int ZoneDualAlarmTime = 1081;
+
+constexpr int OutputRecords = 343;  // + 13(o-1)
+constexpr int OutputRecordSize = 13;
+
+constexpr int PartitionExitTime = 447; // + (p-1)
+constexpr int EntryTime = 455;
+constexpr int KeypadAlarmTime = 456;
+constexpr int ZoneRestoreDelay = 457;
+constexpr int KeypadPowerRestoreTime = 458;
+constexpr int KeypadTamperSensitivity = 459;
+constexpr int KeypadAddressSensitivity = 460;
+
+constexpr int TimerRecords = 461;   // + 4(t-1): on hour, on minute, off hour, off minute
+constexpr int TimerRecordSize = 4;
+constexpr int PartitionArmTimers = 493;    // + 2(p-1)
+constexpr int PartitionDisarmTimers = 494; // + 2(p-1)
+
+constexpr int UartProtocol = 509;
+constexpr int UartSpeedIndex = 510;
+constexpr int GsmOptions = 511;
+
+// telephone dialler
+constexpr int DiallerOptions = 512;       // 512..517
+constexpr int VoiceCallPartitions = 518;  // 518..525
+constexpr int VoiceNumbers = 526;         // + 8(n-1)
+constexpr int DataProtocols = 590;        // 590..597
+constexpr int DataOptions = 598;          // 598..605
+constexpr int DataNumbers = 606;          // + 8(n-1)
+constexpr int PhoneNumberSize = 8;        // 16 nibbles
+
+constexpr int EventCodes = 670;           // 670..981 without the two fields below
+constexpr int RemoteAccessCode = 886;     // 8 bytes, 16 hexadecimal nibbles
+constexpr int PanelPhoneNumber = 918;     // 8 bytes, the number the PC modem dials
+constexpr int DiallerSettings = 982;      // 982..1012
+constexpr int ObjectIds = 993;            // 2 bytes per data number, 993..1008
+constexpr int KeypadReturnTime = 1013;
+constexpr int ModemRings = 1014;
+constexpr int ModemBlockingMinutes = 1015;
+constexpr int RtcCorrection = 1016;
+
+constexpr int RadioArea = 1017;           // 1017..1056
+constexpr int RadioAreaEnd = 1057;
+constexpr int RadioInputMasks = 1017;     // + 3(i-1), i = 1..8
+
+constexpr int DataOptions2 = 1057;
+constexpr int PhoneEnable = 1058;         // one byte per reporting group, 1058..1072
+constexpr int DataBackupNumbers = 1073;   // 1073..1080
+
+constexpr int GsmDisableTime = 1105;
+constexpr int GprsTimes = 1106;           // 1106..1109
+
+constexpr int UserCodeRecords = 1110;     // + 7(u-1)
+constexpr int UserCodeRecordSize = 7;
+
+constexpr int JournalStartIndex = 1278;   // oldest record
+constexpr int JournalEndIndex = 1279;     // one past the newest
+constexpr int JournalRecords = 1280;      // 192 records of 4 bytes
+constexpr int JournalRecordCount = 192;
+constexpr int JournalRecordSize = 4;
+constexpr int JournalEnd = 2048;
+
+constexpr int GprsArea = 2048;            // 2048..2239 as a whole
+constexpr int GprsRecords = 2048;         // + 16(n-1)
+constexpr int GprsRecordSize = 16;
+constexpr int ApnName = 2176;
+constexpr int ApnPassword = 2192;
+constexpr int ApnUserName = 2208;
+constexpr int ApnUserPassword = 2224;
+constexpr int GprsAreaEnd = 2240;         // first byte after the GPRS area
+
+// name banks of the LCD keypads
+constexpr int KeypadNames = 0;            // 64 names of 16 bytes
+constexpr int KeypadNameSize = 16;
+constexpr int KeypadLanguageAddress = 2046;
+constexpr int KeypadLightSound = 2047;
+
+} // namespace mm

@@ -1,0 +1,20 @@
+#pragma once
+
+// Which edition a program is. Each program links the text set of its own
+// edition (text/sk or text/en); the few behaviours that differ between the
+// editions are data here, next to the texts.
+namespace txt {
+
+enum class Language { Slovak, English };
+
+struct Edition {
+    Language language;
+    const char* programName;   // the executable's name
+    const char* manualPath;    // relative to the current directory
+};
+
+const Edition& edition();
+
+inline bool slovak() { return edition().language == Language::Slovak; }
+
+} // namespace txt

@@ -1,0 +1,15 @@
+#include "text/Edition.h"
+
+namespace txt {
+
+const Edition& edition()
+{
+    static const Edition e{
+        .language = Language::English,
+        .programName = "q_link",
+        .manualPath = "Manual/velor_en.pdf",
+    };
+    return e;
+}
+
+} // namespace txt

@@ -1,0 +1,15 @@
+#include "text/Edition.h"
+
+namespace txt {
+
+const Edition& edition()
+{
+    static const Edition e{
+        .language = Language::Slovak,
+        .programName = "q_linksk",
+        .manualPath = "Manual/velor_sk.pdf",
+    };
+    return e;
+}
+
+} // namespace txt

@@ -1,0 +1,94 @@
+#include "platform/IniFile.h"
+#include "support/TempWinDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using platform::IniFile;
+
+TEST(IniFile, ReadsNamesWithoutRegardToCaseAndFirstMatchWins)
+{
+    TempWinDir dir;
+    const auto path = dir.file("x.ini");
+    TempWinDir::write(path,
+                      "[Communication]\r\nlocal = 3\r\nLOCAL=4\r\n"
+                      "[communication]\r\nModem=5\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("COMMUNICATION", "Local", -1), 3);
+    // only the first section of a name is read
+    EXPECT_EQ(ini.ReadInteger("Communication", "Modem", -1), -1);
+    EXPECT_EQ(ini.ReadString("Other", "Local", "none"), "none");
+}
+
+TEST(IniFile, IntegersAndBooleans)
+{
+    TempWinDir dir;
+    const auto path = dir.file("x.ini");
+    TempWinDir::write(path, "[s]\na=12\nb=-7\nc=1x\nd=\ne=99999999999\nf=5\ng=0\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("s", "a", 0), 12);
+    EXPECT_EQ(ini.ReadInteger("s", "b", 0), -7);
+    EXPECT_EQ(ini.ReadInteger("s", "c", 42), 42);
+    EXPECT_EQ(ini.ReadInteger("s", "d", 42), 42);
+    EXPECT_EQ(ini.ReadInteger("s", "e", 42), 42);
+    EXPECT_TRUE(ini.ReadBool("s", "f", false));
+    EXPECT_FALSE(ini.ReadBool("s", "g", true));
+    EXPECT_TRUE(ini.ReadBool("s", "missing", true));
+}
+
+TEST(IniFile, WriteChangesOnlyItsOwnLine)
+{
+    TempWinDir dir;
+    const auto path = dir.file("x.ini");
+    const std::string junk("junk without equals\r\n; comment\r\nbad\0line=1\r\n", 44);
+    TempWinDir::write(path, "[Communication]\r\n" + junk + "Local=3\r\nLocal=9\r\nDir=/a\r\n[Next]\r\nx=1");
+    IniFile ini(path);
+    ini.WriteInteger("Communication", "LOCAL", -1);
+    ini.WriteString("Communication", "Switch", "+++");
+    ini.WriteString("New", "k", "v");
+    EXPECT_EQ(TempWinDir::read(path),
+              "[Communication]\r\n" + junk + "Local=-1\r\nLocal=9\r\nDir=/a\r\nSwitch=+++\r\n[Next]\r\nx=1\r\n"
+              "[New]\r\nk=v\r\n");
+}
+
+TEST(IniFile, LinesWithZeroBytesAndOverlongValuesAreNotRead)
+{
+    TempWinDir dir;
+    const auto path = dir.file("x.ini");
+    TempWinDir::write(path, std::string("[s]\na=1\0\nb=", 12) + std::string(100 * 1024, '7') + "\nc=x\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("s", "a", "default"), "default");
+    EXPECT_EQ(ini.ReadString("s", "b", "default"), "default");
+    EXPECT_EQ(ini.ReadString("s", "c", "default"), "x");
+}
+
+TEST(IniFile, MissingFileIsCreatedWithItsFolder)
+{
+    TempWinDir dir;
+    const auto path = dir.file("sub/q_link.ini");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Communication", "Dir", "d"), "d");
+    ini.WriteString("Communication", "Dir", "/x");
+    EXPECT_EQ(TempWinDir::read(path), "[Communication]\nDir=/x\n");
+}
+
+TEST(IniFile, UnwritableFileRaisesAndKeepsTheOldOne)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes anywhere";
+    TempWinDir dir;
+    const auto path = dir.file("x.ini");
+    TempWinDir::write(path, "[s]\na=1\n");
+    chmod(dir.path().c_str(), 0555);
+    IniFile ini(path);
+    try {
+        ini.WriteInteger("s", "a", 2);
+        FAIL() << "no error raised";
+    } catch (const platform::EIniFileException& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    }
+    chmod(dir.path().c_str(), 0755);
+    EXPECT_EQ(TempWinDir::read(path), "[s]\na=1\n");
+}
