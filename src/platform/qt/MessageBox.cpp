@@ -1,0 +1,65 @@
+#include "platform/qt/MessageBox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+
+MessageBoxHook& Hook()
+{
+    static MessageBoxHook hook;
+    return hook;
+}
+
+QMessageBox::Icon QtIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
+
+MsgResult MessageBox(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
+                     MsgIcon icon, MsgResult defaultButton)
+{
+    if (Hook())
+        return Hook()(MessageBoxCall{text, title, buttons, icon, defaultButton});
+
+    QMessageBox box(QtIcon(icon), title, text, QMessageBox::NoButton, parent);
+    struct Choice {
+        MsgResult result;
+        QMessageBox::StandardButton button;
+    };
+    std::vector<Choice> choices;
+    switch (buttons) {
+    case MsgButtons::Ok: choices = {{MsgResult::Ok, QMessageBox::Ok}}; break;
+    case MsgButtons::OkCancel:
+        choices = {{MsgResult::Ok, QMessageBox::Ok}, {MsgResult::Cancel, QMessageBox::Cancel}};
+        break;
+    case MsgButtons::YesNoCancel:
+        choices = {{MsgResult::Yes, QMessageBox::Yes}, {MsgResult::No, QMessageBox::No},
+                   {MsgResult::Cancel, QMessageBox::Cancel}};
+        break;
+    }
+    for (const auto& c : choices) {
+        QPushButton* b = box.addButton(c.button);
+        if (c.result == defaultButton)
+            box.setDefaultButton(b);
+    }
+    const auto clicked = QMessageBox::StandardButton(box.exec());
+    for (const auto& c : choices)
+        if (c.button == clicked)
+            return c.result;
+    return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
+}
+
+} // namespace platform
