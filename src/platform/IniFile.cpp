@@ -26,20 +26,12 @@ std::vector<Line> SplitLines(const std::string& bytes)
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         const auto nl = bytes.find('\n', pos);
-        Line line;
-        if (nl == std::string::npos) {
-            line.text = bytes.substr(pos);
-            pos = bytes.size();
-        } else {
-            line.text = bytes.substr(pos, nl - pos);
-            line.ending = "\n";
-            pos = nl + 1;
-        }
-        if (!line.text.empty() && line.text.back() == '\r') {
-            line.text.pop_back();
-            line.ending = "\r" + line.ending;
-        }
-        lines.push_back(std::move(line));
+        const std::size_t next = nl == std::string::npos ? bytes.size() : nl + 1;
+        std::size_t textEnd = nl == std::string::npos ? bytes.size() : nl;
+        if (textEnd > pos && bytes[textEnd - 1] == '\r')
+            --textEnd;
+        lines.push_back({bytes.substr(pos, textEnd - pos), bytes.substr(textEnd, next - textEnd)});
+        pos = next;
     }
     return lines;
 }

@@ -11,6 +11,7 @@ struct Edition {
     Language language;
     const char* programName;   // the executable's name
     const char* manualPath;    // relative to the current directory
+    const char* manualItem;    // component name of the Help menu's manual command
 };
 
 const Edition& edition();

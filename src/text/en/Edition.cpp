@@ -8,6 +8,7 @@ const Edition& edition()
         .language = Language::English,
         .programName = "q_link",
         .manualPath = "Manual/velor_en.pdf",
+        .manualItem = "Manual1",
     };
     return e;
 }

@@ -8,6 +8,7 @@ const Edition& edition()
         .language = Language::Slovak,
         .programName = "q_linksk",
         .manualPath = "Manual/velor_sk.pdf",
+        .manualItem = "Manul1",
     };
     return e;
 }

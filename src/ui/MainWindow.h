@@ -1,0 +1,82 @@
+#pragma once
+
+#include "link/LinkState.h"
+#include "ui/StartupSettings.h"
+
+#include <QMainWindow>
+
+class ConfigEditor;
+class HardwareTestTab;
+class LcdKeypadTab;
+class ObjectTab;
+class QAction;
+class QMenu;
+class QTimer;
+class TExtPageControl;
+class TStatusBar;
+
+// The main window. Its creation sets up everything that lives for the whole
+// run; its handlers are split over several files by what they serve:
+// MainWindow.cpp (start, menu, life cycle), Modes.cpp (the two working modes
+// and the top tab switch).
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The top tab switch, and the page refresh that everybody calls to redraw
+    // the pages from memory: it has the effect of switching to the active tab
+    // again, which also puts the local link engine back to that tab's start state.
+    void ExtPageControl1Change();
+    void Connection1Click();
+    void Test1Click();
+    void Exit2Click();
+    void Manul1Click();
+
+    // The local link engine's shared state.
+    LocalLinkState Link;
+
+    StartupSettings Settings;  // what the start read from the settings file
+    QString TitlePrefix;
+
+    TExtPageControl* ExtPageControl1;
+    HardwareTestTab* TabSheet1;
+    ConfigEditor* TabSheet4;
+    LcdKeypadTab* TabSheet5;
+    ObjectTab* TabSheet14;
+    QWidget* TabSheet15;
+    TStatusBar* StatusBar1;
+
+    QTimer* Timer1;     // local link engine
+    QTimer* ModemTimer; // modem engine
+    QTimer* TimeOut;    // modem time-out counts
+
+    QAction* Loa1;
+    QAction* Save2;
+    QAction* Exit2;
+    QAction* Connection1;
+    QAction* Test1;
+    QAction* LocalCfg;
+    QAction* ModemCfg;
+    QAction* Registration;
+    QAction* UserCfg;
+    QAction* Manul1;
+    QAction* About1;
+    QMenu* N4;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void FormDestroy();
+    void BuildMenu();
+    void BuildPages();
+    // Opening the two serial ports at start, as soon as the settings name them.
+    bool OpenLocalPortAtStart(int port);
+    bool OpenModemPortAtStart(int port);
+
+    bool activated_ = false;
+};

@@ -1,0 +1,76 @@
+#include "platform/qt/ExtPageControl.h"
+#include "ui/HardwareTestTab.h"
+#include "ui/ObjectTab.h"
+#include "ui/MainWindow.h"
+#include "ui/editor/ConfigEditor.h"
+#include "ui/lcd/LcdKeypadTab.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+// Programming mode: the panel, LCD keypad, premises and status tabs.
+void TForm1::Connection1Click()
+{
+    Connection1->setEnabled(false);
+    Test1->setEnabled(true);
+    ExtPageControl1->SetPageVisible(TabSheet1, false);
+    ExtPageControl1->SetPageVisible(TabSheet4, true);
+    ExtPageControl1->SetPageVisible(TabSheet5, true);
+    ExtPageControl1->SetPageVisible(TabSheet14, true);
+    ExtPageControl1->SetActivePage(TabSheet4);
+    Link.LinkMode = 3;
+    Link.LinkState = 0;
+    Link.LinkStep = 0;
+    ExtPageControl1Change();
+    TabSheet4->ShowPage("Zone");
+    TabSheet4->ExtPageControl2Change();
+    ExtPageControl1->setEnabled(true);
+    ExtPageControl1->show();
+}
+
+// Hardware-test mode: only the test and status tabs. Resetting LinkStep also
+// ends a running hardware test.
+void TForm1::Test1Click()
+{
+    Connection1->setEnabled(true);
+    Test1->setEnabled(false);
+    ExtPageControl1->SetPageVisible(TabSheet1, true);
+    ExtPageControl1->SetPageVisible(TabSheet4, false);
+    ExtPageControl1->SetPageVisible(TabSheet5, false);
+    ExtPageControl1->SetPageVisible(TabSheet14, false);
+    ExtPageControl1->SetActivePage(TabSheet1);
+    Link.LinkMode = 0;
+    Link.LinkState = 0;
+    Link.LinkStep = 0;
+    ExtPageControl1Change();
+    TabSheet4->ShowPage("Zone");
+    TabSheet4->ExtPageControl2Change();
+    ExtPageControl1->setEnabled(true);
+    ExtPageControl1->show();
+}
+
+void TForm1::ExtPageControl1Change()
+{
+    TabSheet4->EditRow = 0;
+    QWidget* page = ExtPageControl1->ActivePage();
+    if (page == TabSheet1) {
+        Link.LinkMode = 0;
+        Link.LinkState = 0;
+        TabSheet1->Memo2->clear();
+    } else if (page == TabSheet4) {
+        Link.LinkMode = 3;
+        Link.LinkState = 0;
+        TabSheet4->ComboBox1->setCurrentIndex(0);
+        TabSheet4->ExtPageControl2Change();
+    } else if (page == TabSheet5) {
+        Link.LinkMode = 4;
+        Link.LinkState = 300;
+        TabSheet5->ComboBox8->setCurrentIndex(0);
+        TabSheet5->ExtPageControl6Change();
+    } else if (page == TabSheet15) {
+        Link.LinkMode = 6;
+        Link.LinkState = 800;
+    }
+    // "Objekt" changes nothing: a process or the polling goes on under it.
+}

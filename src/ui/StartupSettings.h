@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+class IniFile;
+}
+
+// The settings file as the start reads it: section "Communication", key by key,
+// each value validated and written back at once, so that after one start the
+// file holds every key the start reads.
+constexpr const char* SettingsFileName = "q_link.ini";
+constexpr const char* CommunicationSection = "Communication";
+// Values that grant access and that the program presets. They are read with
+// their defaults and never written back.
+constexpr const char* AccessSection = "Access";
+constexpr const char* InitInstallCodeKey = "Init install code";
+constexpr const char* InitInstallCodeDefault = "7139";
+
+// The rates of the modem port, in the order of the modem dialog's list.
+constexpr int BaudRateTable[13] = {110, 300, 600, 1200, 2400, 4800, 9600, 14400,
+                                   19200, 38400, 56000, 57600, 115200};
+
+struct StartupSettings {
+    std::string DataDir;       // "Dir": where the user database lives
+    int Local = -1;            // COM port of the local link, -1 none
+    int Modem = -1;            // COM port of the modem, -1 none
+    int PcModem = 115200;      // "PC<->Modem": modem port rate
+    int VelorModem = 4800;     // "VELOR<->Modem": local link speed
+    std::string Switch = "+++";// escape text of the modem script
+    bool PhoneTab = false;     // whether the editor shows the phone-line page
+    std::string WriteError;    // the first "Unable to write to ..." met, if any
+};
+
+struct StartupPorts {
+    // The free-port probe of COMn (n = 1..8).
+    std::function<bool(int)> Probe;
+    // Open the local or modem port on COMn at once; false when it did not open.
+    std::function<bool(int)> OpenLocal;
+    std::function<bool(int)> OpenModem;
+};
+
+// Reads the keys in the order the start needs them, opening each configured
+// port as soon as its number has been read. A file that cannot be written does
+// not stop the start: the values read are used and the first write error is
+// handed back for the caller to report.
+StartupSettings ReadStartupSettings(platform::IniFile& ini, const std::string& currentDir,
+                                    const StartupPorts& ports);

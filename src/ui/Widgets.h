@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+class TExtPageControl;
+
+// Small helpers for laying out the forms: every control gets the component
+// name it is known by, so people and tests find it by that name.
+
+// A text of the text sets (UTF-8) as Qt wants it.
+inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A new page of a page control.
+QWidget* AddTab(TExtPageControl* tabs, const QString& name, const char* caption);
+
+QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, int x, int y);

@@ -1,0 +1,121 @@
+#include "ui/editor/ConfigEditor.h"
+
+#include "platform/qt/ExtPageControl.h"
+#include "platform/qt/SpinEdit.h"
+#include "text/MainTexts.h"
+#include "ui/Widgets.h"
+#include "ui/editor/pages/GprsPage.h"
+#include "ui/editor/pages/JournalPage.h"
+#include "ui/editor/pages/KeypadPage.h"
+#include "ui/editor/pages/OutputPage.h"
+#include "ui/editor/pages/PartitionPage.h"
+#include "ui/editor/pages/PhonePage.h"
+#include "ui/editor/pages/RadioPage.h"
+#include "ui/editor/pages/SystemPage.h"
+#include "ui/editor/pages/TimerPage.h"
+#include "ui/editor/pages/UartPage.h"
+#include "ui/editor/pages/UserCodePage.h"
+#include "ui/editor/pages/ZonePage.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+
+ConfigEditor::ConfigEditor(QWidget* parent, TExtPageControl* topTabs)
+    : QWidget(parent)
+    , topTabs_(topTabs)
+{
+    setObjectName("TabSheet4");
+    const auto& t = txt::mainTexts();
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setEditable(true);
+    for (const char* item : t.ComboBox1Items)
+        ComboBox1->addItem(Q(item));
+    ComboBox1->setGeometry(4, 4, 200, 22);
+
+    QToolButton** buttons[] = {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4};
+    const char* glyphs[] = {"\u231A", "\u2193", "\u2191", "\u2261"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString("SpeedButton%1").arg(i + 1));
+        b->setToolTip(Q(t.SpeedButtonHints[i]));
+        b->setText(Q(glyphs[i]));
+        b->setGeometry(214 + 26 * i, 3, 24, 24);
+        *buttons[i] = b;
+    }
+
+    ExtPageControl2 = new TExtPageControl(this, "ExtPageControl2");
+    ExtPageControl2->setGeometry(2, 30, 600, 318);
+    AddPage(new ZonePage(*this), t.Zone);
+    AddPage(new PartitionPage(*this), t.Partition);
+    AddPage(new OutputPage(*this), t.Output);
+    AddPage(new TimerPage(*this), t.Timer);
+    AddPage(new SystemPage(*this), t.System);
+    AddPage(new KeypadPage(*this), t.Keypad);
+    AddPage(new UserCodePage(*this), t.UserCode);
+    AddPage(new UartPage(*this), t.UART);
+    AddPage(new GprsPage(*this), t.GPRS);
+    AddPage(new PhonePage(*this), t.Phone);
+    AddPage(new RadioPage(*this), t.Radio);
+    AddPage(new JournalPage(*this), t.Journal);
+    connect(ExtPageControl2, &TExtPageControl::Change, this, &ConfigEditor::ExtPageControl2Change);
+
+    // The selector can only be stepped: its text cannot be typed.
+    SpinEdit1 = new TSpinEdit(this, "SpinEdit1", 1, 999, 1, 3);
+    SpinEdit1->SetEditorEnabled(false);
+    SpinEdit1->setGeometry(540, 350, 56, 22);
+    Label8 = NewLabel(this, "Label8", Q(t.Label8), 480, 353);
+    connect(SpinEdit1, &TSpinEdit::Change, this, &ConfigEditor::ExtPageControl2Change);
+}
+
+void ConfigEditor::AddPage(EditorPage* page, const char* caption)
+{
+    ExtPageControl2->AddPage(page, Q(caption));
+    pages_.push_back(page);
+}
+
+int ConfigEditor::SelectorValue() const { return SpinEdit1->Value(); }
+
+EditorPage* ConfigEditor::ActivePage() const
+{
+    return static_cast<EditorPage*>(ExtPageControl2->ActivePage());
+}
+
+EditorPage* ConfigEditor::Page(const QString& name) const
+{
+    for (EditorPage* page : pages_)
+        if (page->objectName() == name)
+            return page;
+    return nullptr;
+}
+
+void ConfigEditor::ShowPage(const QString& name) { ExtPageControl2->SetActivePage(Page(name)); }
+
+void ConfigEditor::SetPhonePageShown(bool shown)
+{
+    ExtPageControl2->SetPageVisible(Page("Phone"), shown);
+    ExtPageControl2->SetPageEnabled(Page("Phone"), shown);
+}
+
+bool ConfigEditor::Shown() const { return topTabs_->ActivePage() == this; }
+
+void ConfigEditor::ExtPageControl2Change()
+{
+    EditorPage* page = ActivePage();
+    const int items = page->ItemCount();
+    if (items > 0) {
+        SpinEdit1->SetRange(1, items);
+        Label8->show();
+        SpinEdit1->show();
+        // Setting the value may raise the selector's change event, which fills
+        // the page once more before this call does; that is harmless.
+        const int value = SpinEdit1->Value();
+        SpinEdit1->SetValue(value < 1 || value > items ? 1 : value);
+    } else if (items == EditorPage::NoItems) {
+        Label8->hide();
+        SpinEdit1->hide();
+    }
+    page->Fill();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class EditorPage;
+class QComboBox;
+class QLabel;
+class QToolButton;
+class TExtPageControl;
+class TSpinEdit;
+
+// The top tab " Ústredňa ": the link selector with its speed buttons, the
+// editor's page control with its twelve pages and the item selector that picks
+// the zone, partition, output ... a page shows.
+class ConfigEditor : public QWidget {
+    Q_OBJECT
+public:
+    // topTabs: the main window's tab set, of which this editor is one page.
+    ConfigEditor(QWidget* parent, TExtPageControl* topTabs);
+
+    // Shows the active page again from the image: sets the selector's range for
+    // it and runs its filler.
+    void ExtPageControl2Change();
+
+    // The selector's value as the page writers read it: its text as a number,
+    // the minimum for an empty text.
+    int SelectorValue() const;
+
+    EditorPage* ActivePage() const;
+    void ShowPage(const QString& name);
+    EditorPage* Page(const QString& name) const;
+    void SetPhonePageShown(bool shown);
+
+    // Whether the main tab set shows this editor.
+    bool Shown() const;
+
+    // The mask row in editing: 0 none, 1..7 a row of the Partition page,
+    // 8..15 an alarm input of the Radio page.
+    int EditRow = 0;
+
+    QComboBox* ComboBox1;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
+    TExtPageControl* ExtPageControl2;
+    TSpinEdit* SpinEdit1;
+    QLabel* Label8;
+
+private:
+    void AddPage(EditorPage* page, const char* caption);
+
+    TExtPageControl* topTabs_;
+    std::vector<EditorPage*> pages_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class ConfigEditor;
+
+// One page of the configuration editor: a room of its own that shows part of
+// the image and writes every change straight back into it. The page's filler
+// rebuilds its controls from the image whenever the page is shown, its item
+// changes or the editor is refreshed.
+class EditorPage : public QWidget {
+    Q_OBJECT
+public:
+    // Item counts for pages that have no items (the selector is hidden), and
+    // for the page that sets the selector itself.
+    static constexpr int NoItems = 0;
+    static constexpr int OwnSelector = -1;
+
+    EditorPage(ConfigEditor& editor, const QString& name, int itemCount);
+
+    // How many items the selector offers on this page (1..n), or one of the above.
+    int ItemCount() const { return itemCount_; }
+
+    // The page filler.
+    virtual void Fill() = 0;
+
+protected:
+    // The item the page shows and its writers address: the selector's value.
+    int Item() const;
+
+    ConfigEditor& editor_;
+
+private:
+    int itemCount_;
+};

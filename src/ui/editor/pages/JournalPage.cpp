@@ -1,0 +1,10 @@
+#include "ui/editor/pages/JournalPage.h"
+
+JournalPage::JournalPage(ConfigEditor& editor)
+    : EditorPage(editor, "Journal", NoItems)
+{
+}
+
+void JournalPage::FillJournalPage()
+{
+}

@@ -1,0 +1,10 @@
+#include "ui/editor/pages/KeypadPage.h"
+
+KeypadPage::KeypadPage(ConfigEditor& editor)
+    : EditorPage(editor, "Keypad", 4)
+{
+}
+
+void KeypadPage::FillKeypadPage()
+{
+}

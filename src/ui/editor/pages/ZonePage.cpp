@@ -1,0 +1,10 @@
+#include "ui/editor/pages/ZonePage.h"
+
+ZonePage::ZonePage(ConfigEditor& editor)
+    : EditorPage(editor, "Zone", 24)
+{
+}
+
+void ZonePage::FillZonePage()
+{
+}

@@ -1,0 +1,44 @@
+#include "ui/lcd/LcdKeypadTab.h"
+
+#include "platform/qt/ExtPageControl.h"
+#include "platform/qt/SpinEdit.h"
+#include "text/MainTexts.h"
+#include "ui/Widgets.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+LcdKeypadTab::LcdKeypadTab(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName("TabSheet5");
+    const auto& t = txt::mainTexts();
+
+    Label106 = NewLabel(this, "Label106", Q(t.Label106), 6, 8);
+    ComboBox8 = new QComboBox(this);
+    ComboBox8->setObjectName("ComboBox8");
+    ComboBox8->setEditable(true);
+    ComboBox8->setMaxVisibleItems(3);
+    for (const char* item : t.ComboBox8Items)
+        ComboBox8->addItem(Q(item));
+    ComboBox8->setGeometry(50, 4, 200, 22);
+    SpinEdit37 = new TSpinEdit(this, "SpinEdit37", 1, 4, 1, 1);
+    SpinEdit37->setGeometry(540, 4, 50, 22);
+
+    ExtPageControl6 = new TExtPageControl(this, "ExtPageControl6");
+    ExtPageControl6->setGeometry(2, 30, 600, 340);
+    Names = AddTab(ExtPageControl6, "Names", t.Names);
+    Options = AddTab(ExtPageControl6, "Options", t.Options);
+    Func = AddTab(ExtPageControl6, "Func", t.Func);
+    ExtPageControl7 = new TExtPageControl(Names, "ExtPageControl7");
+    ExtPageControl7->setGeometry(2, 2, 590, 306);
+    ZoneName = AddTab(ExtPageControl7, "ZoneName", t.ZoneName);
+    PartName = AddTab(ExtPageControl7, "PartName", t.PartName);
+    OutName = AddTab(ExtPageControl7, "OutName", t.OutName);
+    UserName = AddTab(ExtPageControl7, "UserName", t.UserName);
+}
+
+void LcdKeypadTab::ExtPageControl6Change()
+{
+    // The keypad pages have nothing to show yet.
+}
