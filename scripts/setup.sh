@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth x11-apps fonts-dejavu-core
+  xvfb xauth x11-apps x11-utils fonts-dejavu-core
   clang libclang-rt-14-dev
 )
 

@@ -13,6 +13,8 @@ static const char* const SingleInstanceName = "BRELO_q_link";
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (const QString log = qEnvironmentVariable("VELOR_MESSAGE_LOG"); !log.isEmpty())
+        platform::LogMessageBoxesTo(log);
     const auto& t = txt::mainTexts();
 
     platform::NamedMutex guard(SingleInstanceName);

@@ -74,10 +74,25 @@ TEST(IniFile, MissingFileIsCreatedWithItsFolder)
     EXPECT_EQ(TempWinDir::read(path), "[Communication]\nDir=/x\n");
 }
 
-TEST(IniFile, UnwritableFileRaisesAndKeepsTheOldOne)
+TEST(IniFile, FileInAPlaceThatCannotHoldOneRaises)
+{
+    TempWinDir dir;
+    TempWinDir::write(dir.file("plain"), "not a folder");
+    const auto path = dir.file("plain/x.ini");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("s", "a", 5), 5);
+    try {
+        ini.WriteInteger("s", "a", 2);
+        FAIL() << "no error raised";
+    } catch (const platform::EIniFileException& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    }
+}
+
+TEST(IniFile, ReadOnlyFolderRaisesAndKeepsTheOldFile)
 {
     if (geteuid() == 0)
-        GTEST_SKIP() << "root writes anywhere";
+        GTEST_SKIP() << "root writes into read-only folders";
     TempWinDir dir;
     const auto path = dir.file("x.ini");
     TempWinDir::write(path, "[s]\na=1\n");

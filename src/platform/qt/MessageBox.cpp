@@ -1,7 +1,10 @@
 #include "platform/qt/MessageBox.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <vector>
 
 namespace platform {
 namespace {
@@ -27,6 +30,17 @@ QMessageBox::Icon QtIcon(MsgIcon icon)
 } // namespace
 
 void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
+
+void LogMessageBoxesTo(const QString& path)
+{
+    SetMessageBoxHook([path](const MessageBoxCall& call) {
+        QFile log(path);
+        if (log.open(QIODevice::Append))
+            log.write((call.title + '\t' + QString(call.text).replace('\n', ' ').replace('\r', ' ') + '\n')
+                          .toUtf8());
+        return call.defaultButton;
+    });
+}
 
 MsgResult MessageBox(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
                      MsgIcon icon, MsgResult defaultButton)

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 class QWidget;
 
@@ -33,5 +32,11 @@ MsgResult MessageBox(QWidget* parent, const QString& text, const QString& title,
 // the real boxes.
 using MessageBoxHook = std::function<MsgResult(const MessageBoxCall&)>;
 void SetMessageBoxHook(MessageBoxHook hook);
+
+// For runs without a person at the screen (the programs' own start tests):
+// every box is appended to a log file as its title, a tab and its text on one
+// line, and answered with its default button, which for every question that
+// changes a panel or a file is the harmless one.
+void LogMessageBoxesTo(const QString& path);
 
 } // namespace platform

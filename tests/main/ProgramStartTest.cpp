@@ -1,0 +1,122 @@
+// The two programs as real processes: only one copy of either edition runs at
+// a time, and a copy that was killed never blocks the next start.
+#include "support/TempWinDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Program {
+    pid_t pid = -1;
+
+    Program(const char* path, const std::string& messageLog)
+    {
+        pid = fork();
+        if (pid == 0) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            setenv("VELOR_MESSAGE_LOG", messageLog.c_str(), 1);
+            execl(path, path, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~Program()
+    {
+        if (pid > 0 && !Ended()) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    // Whether the process has ended, reaping it when it has.
+    bool Ended(int* status = nullptr)
+    {
+        if (pid <= 0)
+            return true;
+        int s = 0;
+        if (waitpid(pid, &s, WNOHANG) == pid) {
+            pid = -1;
+            lastStatus = s;
+        }
+        if (status)
+            *status = lastStatus;
+        return pid <= 0;
+    }
+
+    bool EndsWithin(std::chrono::milliseconds limit)
+    {
+        for (auto waited = 0ms; waited < limit; waited += 20ms) {
+            if (Ended())
+                return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return Ended();
+    }
+
+    int lastStatus = 0;
+};
+
+// A started copy writes its settings file once its window is built.
+bool WaitForFile(const std::string& path)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (!TempWinDir::read(path).empty())
+            return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
+void ExpectSecondCopyRefused(const char* first, const char* second, const std::string& message)
+{
+    TempWinDir dir;
+    const auto log = dir.file("boxes.log");
+    Program running(first, log);
+    ASSERT_TRUE(WaitForFile(dir.file("q_link.ini")));
+
+    Program refused(second, log);
+    ASSERT_TRUE(refused.EndsWithin(10s)) << "the second copy must end on its own";
+    int status = 0;
+    refused.Ended(&status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(TempWinDir::read(log), "VELOR\t" + message + "\n");
+    EXPECT_FALSE(running.Ended()) << "the running copy goes on undisturbed";
+}
+
+} // namespace
+
+TEST(ProgramStart, EnglishCopyIsRefusedWhileTheSlovakOneRuns)
+{
+    ExpectSecondCopyRefused(Q_LINKSK, Q_LINK, "Another copy is running !");
+}
+
+TEST(ProgramStart, SlovakCopyIsRefusedWhileTheEnglishOneRuns)
+{
+    ExpectSecondCopyRefused(Q_LINK, Q_LINKSK, "Aplikácia je už spustená !");
+}
+
+TEST(ProgramStart, KilledCopyNeverBlocksTheNextStart)
+{
+    TempWinDir dir;
+    const auto log = dir.file("boxes.log");
+    {
+        Program killed(Q_LINKSK, log);
+        ASSERT_TRUE(WaitForFile(dir.file("q_link.ini")));
+        kill(killed.pid, SIGKILL);
+        ASSERT_TRUE(killed.EndsWithin(5s));
+    }
+    std::remove(dir.file("q_link.ini").c_str());
+    Program next(Q_LINK, log);
+    ASSERT_TRUE(WaitForFile(dir.file("q_link.ini")));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(next.Ended());
+    EXPECT_EQ(TempWinDir::read(log), "");
+}
