@@ -1,7 +1,10 @@
 #include "ui/Widgets.h"
 
 #include "platform/qt/ExtPageControl.h"
+#include "platform/qt/SpinEdit.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 
 QWidget* AddTab(TExtPageControl* tabs, const QString& name, const char* caption)
@@ -19,4 +22,32 @@ QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, int 
     label->move(x, y);
     label->adjustSize();
     return label;
+}
+
+QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& caption, int x, int y, int width)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->move(x, y);
+    box->adjustSize();
+    if (width > 0)
+        box->resize(width, box->height());
+    return box;
+}
+
+QGroupBox* NewGroupBox(QWidget* parent, const QString& name, const QString& caption, int x, int y,
+                       int width, int height)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(name);
+    group->setGeometry(x, y, width, height);
+    return group;
+}
+
+TSpinEdit* NewSpinEdit(QWidget* parent, const QString& name, int minValue, int maxValue, int x, int y,
+                       int chars)
+{
+    auto* field = new TSpinEdit(parent, name, minValue, maxValue, minValue, chars);
+    field->setGeometry(x, y, 24 + 8 * chars, 21);
+    return field;
 }

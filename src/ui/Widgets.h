@@ -2,9 +2,12 @@
 
 #include <QString>
 
+class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QWidget;
 class TExtPageControl;
+class TSpinEdit;
 
 // Small helpers for laying out the forms: every control gets the component
 // name it is known by, so people and tests find it by that name.
@@ -16,3 +19,13 @@ inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 QWidget* AddTab(TExtPageControl* tabs, const QString& name, const char* caption);
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, int x, int y);
+
+QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& caption, int x, int y,
+                       int width = 0);
+
+QGroupBox* NewGroupBox(QWidget* parent, const QString& name, const QString& caption, int x, int y,
+                       int width, int height);
+
+// A spin field of `chars` characters with its range; its value starts at the minimum.
+TSpinEdit* NewSpinEdit(QWidget* parent, const QString& name, int minValue, int maxValue, int x, int y,
+                       int chars);

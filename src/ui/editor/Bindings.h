@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class TSpinEdit;
+
+// Bindings between editor controls and the bytes of the image. The image is the
+// editor's only state: a binding's writer stores what its control shows the
+// moment the control changes, and its filler sets the control from the image.
+// Where the byte lives is asked at each call, since the page's item decides it.
+using ImageAddress = std::function<int()>;
+
+// A spin field that edits one byte. Its writer follows the field conventions:
+// an empty field stores the field's minimum, anything else the low 8 bits of
+// the value the field shows (a value typed beyond the range is stored as typed
+// until the field is left and falls back to its nearest bound).
+class SpinByte : public QObject {
+    Q_OBJECT
+public:
+    // stored(value, empty) runs after every store, for the field's value label.
+    using Stored = std::function<void(int value, bool empty)>;
+
+    SpinByte(TSpinEdit* field, ImageAddress at, Stored stored = {});
+
+    // Sets the field from its byte, brought into the field's range. Setting a
+    // new text runs the writer; the page runs it again itself in its order.
+    void Fill();
+    // The writer.
+    void Store();
+
+    TSpinEdit* Field() const { return field_; }
+
+private:
+    TSpinEdit* field_;
+    ImageAddress at_;
+    Stored stored_;
+};
+
+// Eight check boxes that edit one byte: the first box is bit 7. Every click
+// stores the whole byte as the eight boxes show it, so a filler that sets the
+// boxes from the byte stores the same byte back.
+class BitBoxes : public QObject {
+    Q_OBJECT
+public:
+    BitBoxes(std::array<QCheckBox*, 8> boxes, ImageAddress at);
+
+    void Fill();
+    void Store();
+    std::uint8_t Composed() const;
+    void Show(std::uint8_t bits);
+
+    QCheckBox* Box(int i) const { return boxes_[i]; }
+
+private:
+    std::array<QCheckBox*, 8> boxes_;
+    ImageAddress at_;
+};
