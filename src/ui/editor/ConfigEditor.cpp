@@ -119,3 +119,15 @@ void ConfigEditor::ExtPageControl2Change()
     }
     page->Fill();
 }
+
+void ConfigEditor::ZoneBoxChange()
+{
+    // The mask rows come with the Partition and Radio pages.
+}
+
+void ConfigEditor::ZoneBoxClick()
+{
+    ZoneBoxChange();
+    EditRow = 0;
+    ExtPageControl2Change();
+}

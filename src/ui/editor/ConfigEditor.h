@@ -36,6 +36,12 @@ public:
     // Whether the main tab set shows this editor.
     bool Shown() const;
 
+    // The strips of check boxes that edit a mask row (Partition page rows,
+    // Radio page alarm inputs): a click stores the row in editing; a double
+    // click on a strip's frame stores it, ends the editing and redraws.
+    void ZoneBoxChange();
+    void ZoneBoxClick();
+
     // The mask row in editing: 0 none, 1..7 a row of the Partition page,
     // 8..15 an alarm input of the Radio page.
     int EditRow = 0;

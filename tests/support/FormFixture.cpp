@@ -1,0 +1,70 @@
+#include "support/FormFixture.h"
+
+#include "config/CfgImage.h"
+#include "platform/qt/SpinEdit.h"
+#include "ui/MainWindow.h"
+#include "ui/editor/ConfigEditor.h"
+#include "ui/editor/EditorPage.h"
+
+#include <QCheckBox>
+
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+FormFixture::FormFixture()
+{
+    platform::SetMessageBoxHook([this](const platform::MessageBoxCall& call) {
+        boxes.append(call);
+        return answer;
+    });
+    form_ = std::make_unique<TForm1>();
+}
+
+FormFixture::~FormFixture()
+{
+    form_.reset();
+    platform::SetMessageBoxHook({});
+}
+
+ConfigEditor& FormFixture::editor() { return *form_->TabSheet4; }
+
+void FormFixture::show(const QString& page, int item)
+{
+    editor().ShowPage(page);
+    if (editor().ActivePage()->objectName() != page)
+        throw std::runtime_error("page not shown: " + page.toStdString());
+    editor().SpinEdit1->SetValue(item);
+    editor().ExtPageControl2Change();
+}
+
+QObject* FormFixture::findObject(const QString& name) const
+{
+    QObject* found = form_->findChild<QObject*>(name);
+    if (!found)
+        throw std::runtime_error("no component " + name.toStdString());
+    return found;
+}
+
+TSpinEdit* FormFixture::spin(const QString& name) const { return find<TSpinEdit>(name); }
+
+QCheckBox* FormFixture::box(const QString& name) const { return find<QCheckBox>(name); }
+
+ImageChanges Changes(const std::uint8_t* before, const std::uint8_t* after, int size)
+{
+    ImageChanges changes;
+    for (int i = 0; i < size; ++i)
+        if (before[i] != after[i])
+            changes[i] = {before[i], after[i]};
+    return changes;
+}
+
+ImageChanges SweepPage(FormFixture& fixture, const QString& page)
+{
+    std::vector<std::uint8_t> before(CfgImage, CfgImage + mm::ImageSize);
+    fixture.editor().ShowPage(page);
+    const int items = fixture.editor().ActivePage()->ItemCount();
+    for (int item = 1; item <= std::max(items, 1); ++item)
+        fixture.show(page, item);
+    return Changes(before.data(), CfgImage, mm::ImageSize);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/qt/MessageBox.h"
+#include "support/TempWinDir.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+
+class ConfigEditor;
+class TForm1;
+class QCheckBox;
+class TSpinEdit;
+
+// A started main window in a Windows directory of its own, with every message
+// box recorded and answered by `answer` (OK unless a test says otherwise).
+class FormFixture {
+public:
+    FormFixture();
+    ~FormFixture();
+
+    TForm1& form() { return *form_; }
+    ConfigEditor& editor();
+
+    // Shows an editor page (by its component name) at an item of the selector.
+    void show(const QString& page, int item = 1);
+
+    template <class T> T* find(const QString& name) const;
+    TSpinEdit* spin(const QString& name) const;
+    QCheckBox* box(const QString& name) const;
+
+    QList<platform::MessageBoxCall> boxes;
+    platform::MsgResult answer = platform::MsgResult::Ok;
+
+private:
+    QObject* findObject(const QString& name) const;
+
+    TempWinDir dir_;
+    std::unique_ptr<TForm1> form_;
+};
+
+template <class T> T* FormFixture::find(const QString& name) const
+{
+    return qobject_cast<T*>(findObject(name));
+}
+
+// The bytes of the image that changed: offset -> (before, after).
+using ImageChanges = std::map<int, std::pair<std::uint8_t, std::uint8_t>>;
+ImageChanges Changes(const std::uint8_t* before, const std::uint8_t* after, int size);
+
+// Shows the page at every item of its selector (or once when it has none) and
+// returns what that did to the image.
+ImageChanges SweepPage(FormFixture& fixture, const QString& page);
