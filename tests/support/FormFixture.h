@@ -4,6 +4,7 @@
 #include "support/TempWinDir.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
