@@ -12,6 +12,9 @@ struct Edition {
     const char* programName;   // the executable's name
     const char* manualPath;    // relative to the current directory
     const char* manualItem;    // component name of the Help menu's manual command
+    // First letters that pick items 1..4 of the link selector (read,
+    // write, clock, journal); any other first letter picks item 0.
+    const char* linkSelectorLetters[4];
 };
 
 const Edition& edition();

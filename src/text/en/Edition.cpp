@@ -9,6 +9,7 @@ const Edition& edition()
         .programName = "q_link",
         .manualPath = "Manual/velor_en.pdf",
         .manualItem = "Manual1",
+        .linkSelectorLetters = {"Rr", "Ww", "DdTt", "AaJj"},
     };
     return e;
 }

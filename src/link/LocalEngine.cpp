@@ -1,0 +1,121 @@
+#include "link/LocalEngine.h"
+
+#include <string>
+
+namespace {
+
+// Memo2 is cleared when it has grown past this many lines.
+constexpr int LogLineLimit = 100;
+
+} // namespace
+
+LocalEngine::LocalEngine(LocalLinkState& state, LocalLinkWindow& window)
+    : state_(state), window_(window)
+{
+}
+
+void LocalEngine::Timer1Timer()
+{
+    switch (state_.LinkMode) {
+    case 3: // panel programming
+    case 4: // LCD keypad
+    case 6: // status view
+        // the three modes share one table of process states
+        if (const Step* step = FindPanelStep(state_.LinkState))
+            step->run(*this);
+        break;
+    default: // 0, the hardware test, runs a sequence of its own
+        break;
+    }
+}
+
+void LocalEngine::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count)
+{
+    switch (state_.LinkMode) {
+    case 0:
+        Log(RxLogLine(data, count));
+        break;
+    case 3:
+    case 4:
+    case 6:
+        break;
+    default: // no process listens
+        return;
+    }
+    frames_.RxFrame.assign(data, data + count);
+    frames_.RxReady = 1;
+}
+
+void LocalEngine::Prepare(std::uint8_t code)
+{
+    frames_.LoadTemplate(code);
+}
+
+void LocalEngine::PutAccessCode(const std::uint8_t code[2])
+{
+    frames_.TxFrame[4] = code[0];
+    frames_.TxFrame[5] = code[1];
+}
+
+void LocalEngine::Send()
+{
+    frames_.RxReady = 0;
+    SendFrame();
+}
+
+void LocalEngine::SendFrame()
+{
+    frames_.Complete();
+    Log(TxLogLine(frames_.TxFrame.data(), frames_.TxLength));
+    window_.SendLocal(frames_.TxFrame.data(), frames_.TxLength + 1);
+}
+
+void LocalEngine::Log(const std::string& line)
+{
+    if (window_.LogLineCount() > LogLineLimit)
+        window_.ClearLog();
+    window_.AddLogLine(line);
+}
+
+// A reply too short for the positions its step reads counts as missing, so
+// no step reads past what the panel sent.
+bool LocalEngine::Valid(std::uint8_t code, int lastRead) const
+{
+    return frames_.RxReady == 1 && frames_.CheckReply(code) && frames_.ReplyReaches(lastRead);
+}
+
+// After a request the process gives its reply two ticks: the first tick
+// waits silently, the second shows the error text and asks again.
+void LocalEngine::FirstTick(const Transfer& t)
+{
+    if (Valid(t.code, t.lastRead))
+        (this->*t.accept)(frames_.WordAt(2));
+    else
+        state_.LinkState = t.secondState;
+}
+
+void LocalEngine::SecondTick(const Transfer& t)
+{
+    if (Valid(t.code, t.lastRead)) {
+        (this->*t.accept)(frames_.WordAt(2));
+    } else {
+        window_.ShowLinkStatus(txt::linkTexts().*t.errorText);
+        (this->*t.send)();
+    }
+}
+
+// The per cent of the address just acknowledged, rounded down, so 100 is
+// never shown.
+void LocalEngine::ShowProgress(const char* session, int done, int total)
+{
+    window_.ShowLinkStatus(session + std::to_string(done * 100 / total) + " %");
+}
+
+// Every panel process ends in the connection check with the link selector
+// on its first item.
+void LocalEngine::Finish()
+{
+    state_.LinkState = 0;
+    state_.LinkStep = 0;
+    window_.ResetLinkSelector();
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "link/LinkFrame.h"
+#include "link/LinkState.h"
+#include "text/LinkTexts.h"
+
+#include <cstdint>
+#include <string>
+
+// The PC's local date and time, as the panel clock is set from it.
+struct LocalTime {
+    int year, month, day, hour, minute, second;
+};
+
+// What the local link engine needs of the main window.
+class LocalLinkWindow {
+public:
+    virtual ~LocalLinkWindow() = default;
+    // panel 0 of StatusBar1
+    virtual void ShowLinkStatus(const std::string& text) = 0;
+    // ExtPageControl1Change: redraws the pages and puts the engine back to the
+    // start state of the active tab
+    virtual void RefreshPages() = 0;
+    // ComboBox1 back to its first item, without its change event
+    virtual void ResetLinkSelector() = 0;
+    // the link log Memo2
+    virtual int LogLineCount() const = 0;
+    virtual void ClearLog() = 0;
+    virtual void AddLogLine(const std::string& line) = 0;
+    // SendBytes of LocalPort; with no open port the bytes go nowhere
+    virtual void SendLocal(const std::uint8_t* data, int count) = 0;
+    virtual LocalTime Now() const = 0;
+};
+
+// The local link engine: one step of the current process per tick of Timer1,
+// chosen by LinkMode and LinkState, at most one request per step. Replies
+// arrive between ticks and are looked at on the next one.
+class LocalEngine {
+public:
+    LocalEngine(LocalLinkState& state, LocalLinkWindow& window);
+
+    void Timer1Timer();
+    // LocalPort's delivery of one received chunk.
+    void Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count);
+
+    const LinkFrames& frames() const { return frames_; }
+
+private:
+    struct Step {
+        int state;
+        void (*run)(LocalEngine&);
+    };
+    // A transfer under the two-tick retry rule.
+    struct Transfer {
+        int firstState;
+        int secondState;
+        std::uint8_t code;
+        int lastRead; // last reply position the accept step reads
+        const char* txt::LinkTexts::*errorText;
+        void (LocalEngine::*send)();
+        void (LocalEngine::*accept)(int address);
+    };
+
+    static const Step* FindPanelStep(int state);
+    static const Transfer ReadTransfer, BlockWriteTransfer, ByteWriteTransfer, GprsTransfer,
+        JournalTransfer;
+
+    // frames
+    void Prepare(std::uint8_t code);
+    void PutAccessCode(const std::uint8_t code[2]);
+    void Send();
+    void SendFrame();
+    void Log(const std::string& line);
+    bool Valid(std::uint8_t code, int lastRead = 0) const;
+
+    // the retry rule
+    void FirstTick(const Transfer& t);
+    void SecondTick(const Transfer& t);
+    void ShowProgress(const char* session, int done, int total);
+    void Finish();
+
+    void SendReadBlock(const std::uint8_t accessCode[2]);
+    void SendWriteBlock();
+
+    // connection check
+    void IdentifyPanel();
+    void CheckIdentity();
+    void CheckPoll();
+
+    // read configuration
+    void StartRead();
+    void SendRead();
+    void AcceptRead(int address);
+
+    // write configuration and the GPRS area
+    void StartWrite();
+    void SendBlock();
+    void AcceptBlock(int address);
+    void SendByte();
+    void AcceptByte(int address);
+    void StartGprsWrite();
+    void SendGprsBlock();
+    void AcceptGprsBlock(int address);
+    void EndGprsWrite();
+    const std::uint8_t* WriteCode(int address) const;
+
+    // clock
+    void SendClock();
+    void CheckClock();
+
+    // journal
+    void StartJournal();
+    void SendJournalRead();
+    void AcceptJournal(int address);
+
+    LocalLinkState& state_;
+    LocalLinkWindow& window_;
+    LinkFrames frames_;
+};

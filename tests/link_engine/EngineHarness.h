@@ -1,0 +1,137 @@
+#pragma once
+
+// The engine driven tick by tick: a window that records what the engine
+// shows, and a scripted panel that answers each request from its own memory
+// between two ticks, or misbehaves on the requests a test names.
+
+#include "config/CfgImage.h"
+#include "link/LocalEngine.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes Frame(std::uint8_t code, const Bytes& payload)
+{
+    const int n = int(payload.size());
+    Bytes f(n + 3);
+    f[0] = code;
+    f[1] = std::uint8_t(n);
+    std::copy(payload.begin(), payload.end(), f.begin() + 2);
+    f[n + 2] = FrameChecksum(f.data(), n + 2);
+    return f;
+}
+
+class RecordingWindow : public LocalLinkWindow {
+public:
+    std::vector<std::string> statuses;  // every panel 0 text, in order
+    std::vector<std::string> memo;      // the lines of Memo2
+    std::vector<Bytes> sent;            // every request, in order
+    int refreshes = 0;
+    int selectorResets = 0;
+    LocalTime now{2026, 3, 5, 14, 7, 9};
+
+    void ShowLinkStatus(const std::string& text) override { statuses.push_back(text); }
+    void RefreshPages() override { ++refreshes; }
+    void ResetLinkSelector() override { ++selectorResets; }
+    int LogLineCount() const override { return int(memo.size()); }
+    void ClearLog() override { memo.clear(); }
+    void AddLogLine(const std::string& line) override { memo.push_back(line); }
+    void SendLocal(const std::uint8_t* data, int count) override { sent.emplace_back(data, data + count); }
+    LocalTime Now() const override { return now; }
+
+    std::string status() const { return statuses.empty() ? std::string() : statuses.back(); }
+};
+
+// How the scripted panel answers one request.
+enum class Fault { None, Silent, BadChecksum, Short, OtherCode };
+
+struct ScriptedPanel {
+    std::uint8_t memory[mm::ImageSize];
+    std::string identity = "VELOR 13";
+    std::map<int, Fault> faults; // by request number, counted from 0
+
+    ScriptedPanel()
+    {
+        for (int a = 0; a < mm::ImageSize; ++a)
+            memory[a] = std::uint8_t(a * 7 + 3);
+    }
+
+    std::optional<Bytes> Answer(int number, const Bytes& request)
+    {
+        const auto f = faults.find(number);
+        const Fault fault = f == faults.end() ? Fault::None : f->second;
+        if (fault == Fault::Silent)
+            return std::nullopt;
+        Bytes reply = Frame(std::uint8_t(request[0] & 0x7F), Payload(request));
+        switch (fault) {
+        case Fault::BadChecksum: reply.back() ^= 0x01; break;
+        case Fault::Short: // a whole frame of two bytes, padded with noise
+            reply = Frame(reply[0], {0x00, 0x00});
+            reply.resize(24, 0x55);
+            break;
+        case Fault::OtherCode: reply = Frame(0x07, {}); break;
+        default: break;
+        }
+        return reply;
+    }
+
+    Bytes Payload(const Bytes& request)
+    {
+        const auto address = [&] { return request[2] << 8 | request[3]; };
+        switch (request[0] & 0x7F) {
+        case 0x06: return Bytes(identity.begin(), identity.end());
+        case 0x0A: {
+            Bytes p(18);
+            p[0] = request[2];
+            p[1] = request[3];
+            std::memcpy(p.data() + 2, memory + address(), 16);
+            return p;
+        }
+        case 0x0B: std::memcpy(memory + address(), request.data() + 6, 16); return {};
+        case 0x09: memory[address()] = request[6]; return {};
+        default: return {};
+        }
+    }
+};
+
+struct EngineRig {
+    LocalLinkState state;
+    RecordingWindow window;
+    ScriptedPanel panel;
+    LocalEngine engine{state, window};
+    bool connected = true;
+
+    // One tick; a request sent in it is answered before the next tick.
+    void Tick()
+    {
+        const std::size_t before = window.sent.size();
+        engine.Timer1Timer();
+        if (!connected || window.sent.size() == before)
+            return;
+        const int number = int(window.sent.size()) - 1;
+        if (auto reply = panel.Answer(number, window.sent.back()))
+            engine.Comm321ReceiveData(reply->data(), std::uint16_t(reply->size()));
+    }
+
+    // Ticks until the process is back in the connection check; the number of
+    // ticks taken.
+    int RunProcess(int firstState, int limit = 2000)
+    {
+        state.LinkState = firstState;
+        int ticks = 0;
+        do {
+            Tick();
+            ++ticks;
+        } while (state.LinkState > 2 && ticks < limit);
+        return ticks;
+    }
+};
+
+inline int AddressOf(const Bytes& request) { return request[2] << 8 | request[3]; }
+inline int CodeOf(const Bytes& request) { return request[4] << 8 | request[5]; }
