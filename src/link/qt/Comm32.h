@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+// A serial port failure that the owner must show: the device cannot be opened,
+// is no serial device, or the port is already open. The texts are the same in
+// both editions.
+class ECommsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TNotifyWindow;
+struct TCommLine;
+
+// One COM port. The owner sets the five settings, then OpenPort starts a
+// reader thread and a writer thread on the device. Every chunk the reader
+// collects (it ends after 50 ms without a character, or at 10000 bytes) is
+// handed to OnReceiveData on the thread that created the object, in the order
+// it was read; SendBytes queues blocks that the writer puts on the line in the
+// order of the calls. Only queued events cross between the threads, each
+// carrying a buffer that its receiver frees.
+//
+// Create, open, close and destroy the object on the GUI thread, which must run
+// a Qt event loop (a QCoreApplication is enough): deliveries and the start-up
+// reports of the threads arrive as queued events.
+class TComm32 {
+public:
+    TComm32();
+    ~TComm32(); // closes the port when the owner has not
+    TComm32(const TComm32&) = delete;
+    TComm32& operator=(const TComm32&) = delete;
+
+    // Settings; a change takes effect at the next OpenPort.
+    std::int32_t PortNumber = 1; // COMn, 1..8; its device is platform::ComDevicePath(n)
+    std::uint32_t BaudRate = 9600;
+    std::uint8_t Parity = 0;   // 0 none, 1 odd, 2 even
+    std::uint8_t StopBits = 0; // 0 one, 2 two
+    std::uint8_t ByteSize = 8; // data bits, 5..8
+
+    // Called on the GUI thread once per received chunk. The bytes are followed
+    // by one zero byte that Count does not include; the buffer is freed when
+    // the handler returns, so a handler copies what it keeps.
+    std::function<void(const std::uint8_t* Data, std::uint16_t Count)> OnReceiveData;
+    // Called on the GUI thread when the reader or the writer of the current
+    // opening meets a failure it cannot go on from (the line hung up, the
+    // device vanished); that worker has ended, so nothing more is received, or
+    // SendBytes fails, until the port is closed and opened again.
+    std::function<void(TComm32& Sender)> OnLinkError;
+
+    // Opens the device of PortNumber for this program alone, applies the four
+    // line settings on top of what the device holds (raw, so every byte passes
+    // as it is), starts both threads and waits, running the GUI thread's
+    // events meanwhile, until both report that they run or one reports a
+    // fault. Raises ECommsError "Already have a comm file open", "Error opening
+    // com port" (absent, held by another port object, no rights) or "File
+    // handle is not a comm handle. " (not a character device). Returns false
+    // only when the close signal cannot be made; the port is then closed.
+    bool OpenPort();
+
+    // Stops the reader, then the writer, drops what is still queued or unread,
+    // and closes the device. Nothing happens when the port is closed.
+    void ClosePort();
+
+    // Queues a copy of Count bytes for the writer and returns before anything
+    // is written; Count 0 queues an empty block. False, with nothing queued,
+    // when the port is closed or its writer has ended.
+    bool SendBytes(const void* Data, std::uint16_t Count);
+
+    bool IsOpen() const { return Line != nullptr; }
+    // The device of the last OpenPort.
+    const std::string& DevicePath() const { return Device; }
+    // Whether the reader and the writer of the current opening have reported
+    // that they run.
+    bool ReadStarted() const { return ReadStartedFlag; }
+    bool WriteStarted() const { return WriteStartedFlag; }
+
+private:
+    friend class TNotifyWindow;
+    void HandleData(int opening, const std::uint8_t* data, std::uint16_t count);
+    void HandleFault(int opening);
+    void HandleReady(int opening, bool writer);
+    void StartThreads();
+    void StopThreads();
+
+    std::unique_ptr<TNotifyWindow> NotifyWindow;
+    std::shared_ptr<TCommLine> Line; // the device and threads of the current opening
+    std::string Device;
+    int Opening = 0;                 // counts openings, so a report of an earlier one is ignored
+    bool ReadStartedFlag = false;
+    bool WriteStartedFlag = false;
+    bool StopWaiting = false;
+    bool Waiting = false;
+};

@@ -1,0 +1,247 @@
+// The serial port object on real pseudo-terminals: the test plays the device
+// at the master end, the port object opens the slave end through the COM
+// device map.
+#include "link/qt/Comm32.h"
+#include "peers/PtyLine.h"
+#include "platform/ComPorts.h"
+#include "support/TempWinDir.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+constexpr int Port = 3;
+
+void Pump() { QCoreApplication::processEvents(); }
+
+Bytes Pattern(std::size_t count)
+{
+    Bytes bytes(count);
+    for (std::size_t i = 0; i < count; ++i)
+        bytes[i] = std::uint8_t(i * 7 + i / 256);
+    return bytes;
+}
+
+class PortTest : public ::testing::Test {
+public:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "link_port_test";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(peers::LinkComPort(Port, line.SlavePath()));
+        port.PortNumber = Port;
+        port.BaudRate = 4800;
+        port.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count) {
+            chunks.emplace_back(data, data + count);
+            terminators.push_back(data[count]);
+        };
+        port.OnLinkError = [this](TComm32&) { ++faults; };
+    }
+
+    // Points COM3 of the device map somewhere else.
+    void Relink(const std::string& target)
+    {
+        unlink((dir.path() + "/dosdevices/com3").c_str());
+        ASSERT_TRUE(peers::LinkComPort(Port, target));
+    }
+
+    bool WaitForChunks(std::size_t count) { return peers::WaitUntil([&] { return chunks.size() >= count; }, 3s, Pump); }
+
+    Bytes Received() const
+    {
+        Bytes all;
+        for (const auto& c : chunks)
+            all.insert(all.end(), c.begin(), c.end());
+        return all;
+    }
+
+    TempWinDir dir;
+    peers::PtyLine line;
+    TComm32 port;
+    TComm32 other;
+    std::vector<Bytes> chunks;
+    Bytes terminators;
+    int faults = 0;
+};
+
+TEST_F(PortTest, ChunkEndsAfterFiftyMillisecondsWithoutACharacter)
+{
+    struct Case {
+        std::chrono::milliseconds gap;
+        std::vector<Bytes> expected;
+    };
+    const Case cases[] = {
+        {15ms, {{1, 2, 3, 4, 5}}},
+        {120ms, {{1, 2, 3}, {4, 5}}},
+    };
+    ASSERT_TRUE(port.OpenPort());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gap.count());
+        chunks.clear();
+        ASSERT_TRUE(line.Write({1, 2, 3}));
+        std::this_thread::sleep_for(c.gap);
+        ASSERT_TRUE(line.Write({4, 5}));
+        ASSERT_TRUE(WaitForChunks(c.expected.size()));
+        peers::WaitUntil([] { return false; }, 150ms, Pump); // room for a chunk too many
+        EXPECT_EQ(chunks, c.expected);
+    }
+}
+
+TEST_F(PortTest, BurstIsCutIntoChunksOfAtMostTenThousandBytes)
+{
+    ASSERT_TRUE(port.OpenPort());
+    const Bytes burst = Pattern(12000);
+    ASSERT_TRUE(line.Write(burst));
+    ASSERT_TRUE(WaitForChunks(2));
+    ASSERT_EQ(chunks.size(), 2u);
+    EXPECT_EQ(chunks[0].size(), 10000u);
+    EXPECT_EQ(chunks[1].size(), 2000u);
+    EXPECT_EQ(Received(), burst);
+}
+
+TEST_F(PortTest, EveryByteValuePassesUntouchedBothWays)
+{
+    ASSERT_TRUE(port.OpenPort());
+    const Bytes all = Pattern(256);
+    Bytes sorted(256);
+    for (int i = 0; i < 256; ++i)
+        sorted[std::size_t(i)] = std::uint8_t(i);
+
+    ASSERT_TRUE(port.SendBytes(sorted.data(), 256));
+    EXPECT_EQ(line.Read(256, 2s), sorted);
+
+    ASSERT_TRUE(line.Write(sorted));
+    ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() >= 256; }, 3s, Pump));
+    EXPECT_EQ(Received(), sorted);
+    // each delivery's bytes are followed by a zero byte it does not count
+    EXPECT_EQ(terminators, Bytes(chunks.size(), 0));
+}
+
+TEST_F(PortTest, BlocksGoOutInOrderAndAnEmptyOneIsHarmless)
+{
+    ASSERT_TRUE(port.OpenPort());
+    const Bytes first = {0x86, 0x00, 0x79}, second = {0x8A, 0x04};
+    EXPECT_TRUE(port.SendBytes(first.data(), 3));
+    EXPECT_TRUE(port.SendBytes(nullptr, 0));
+    EXPECT_TRUE(port.SendBytes(second.data(), 2));
+    EXPECT_EQ(line.Read(5, 2s), (Bytes{0x86, 0x00, 0x79, 0x8A, 0x04}));
+}
+
+TEST_F(PortTest, ClosedPortSendsNothingAndClosesAgainHarmlessly)
+{
+    ASSERT_TRUE(port.OpenPort());
+    port.ClosePort();
+    port.ClosePort();
+    EXPECT_FALSE(port.IsOpen());
+    const std::uint8_t byte = 0x86;
+    EXPECT_FALSE(port.SendBytes(&byte, 1));
+    EXPECT_TRUE(line.Read(1, 100ms).empty());
+}
+
+TEST_F(PortTest, ReopeningAtAnotherSpeedWaitsForItsOwnThreads)
+{
+    ASSERT_TRUE(port.OpenPort());
+    EXPECT_EQ(line.Speed(), 4800u);
+    port.ClosePort();
+    EXPECT_FALSE(port.ReadStarted());
+
+    port.BaudRate = 1200;
+    ASSERT_TRUE(port.OpenPort());
+    EXPECT_TRUE(port.ReadStarted());
+    EXPECT_TRUE(port.WriteStarted());
+    EXPECT_EQ(line.Speed(), 1200u);
+    EXPECT_EQ(port.DevicePath(), dir.path() + "/dosdevices/com3");
+
+    const std::uint8_t request[] = {0x86, 0x00, 0x79};
+    ASSERT_TRUE(port.SendBytes(request, 3));
+    EXPECT_EQ(line.Read(3, 2s), Bytes(request, request + 3));
+    ASSERT_TRUE(line.Write({0x06, 0x00, 0xF9}));
+    ASSERT_TRUE(WaitForChunks(1));
+    EXPECT_EQ(chunks[0], (Bytes{0x06, 0x00, 0xF9}));
+}
+
+TEST_F(PortTest, HeldPortIsExclusiveAndFailsTheProbeUntilClosed)
+{
+    ASSERT_TRUE(port.OpenPort());
+    EXPECT_TRUE(line.Exclusive());
+    EXPECT_FALSE(platform::ProbeComPort(Port));
+    port.ClosePort();
+    // exclusive mode would outlive the port on a terminal that the device's
+    // end keeps open
+    EXPECT_FALSE(line.Exclusive());
+    EXPECT_TRUE(platform::ProbeComPort(Port));
+}
+
+TEST_F(PortTest, DeviceThatCannotServeRaisesItsError)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PortTest&)> prepare;
+        const char* error;
+        bool staysOpen;
+    };
+    const Case cases[] = {
+        {"missing device", [](PortTest& t) { t.Relink(t.dir.file("absent")); }, "Error opening com port", false},
+        {"not a character device",
+         [](PortTest& t) {
+             TempWinDir::write(t.dir.file("plain"), "x");
+             t.Relink(t.dir.file("plain"));
+         },
+         "File handle is not a comm handle. ", false},
+        {"held by another port object",
+         [](PortTest& t) {
+             t.other.PortNumber = Port;
+             ASSERT_TRUE(t.other.OpenPort());
+         },
+         "Error opening com port", false},
+        {"already open", [](PortTest& t) { ASSERT_TRUE(t.port.OpenPort()); }, "Already have a comm file open", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare(*this);
+        try {
+            port.OpenPort();
+            ADD_FAILURE() << "no error";
+        } catch (const ECommsError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_EQ(port.IsOpen(), c.staysOpen);
+        port.ClosePort();
+        other.ClosePort();
+        Relink(line.SlavePath());
+    }
+}
+
+TEST_F(PortTest, LineThatHangsUpIsReportedAndThePortClosesCleanly)
+{
+    ASSERT_TRUE(port.OpenPort());
+    ASSERT_TRUE(line.Write({1, 2, 3}));
+    ASSERT_TRUE(WaitForChunks(1));
+    line.HangUp();
+    ASSERT_TRUE(peers::WaitUntil([&] { return faults >= 1; }, 3s, Pump));
+
+    // the writer finds out at its next block and ends; later blocks are refused
+    const std::uint8_t byte = 0x86;
+    port.SendBytes(&byte, 1);
+    EXPECT_TRUE(peers::WaitUntil([&] { return !port.SendBytes(&byte, 1); }, 3s, Pump));
+    port.ClosePort();
+    EXPECT_FALSE(port.IsOpen());
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "peers/PtyLine.h"
+
+#include "platform/WindowsDir.h"
+
+#include <cerrno>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace peers {
+
+namespace {
+
+// A write that makes no progress for this long finds nobody reading.
+constexpr int StuckWriteMs = 10000;
+
+std::uint32_t BitsPerSecond(speed_t code)
+{
+    static const struct { speed_t code; std::uint32_t bps; } speeds[] = {
+        {B110, 110}, {B300, 300}, {B600, 600}, {B1200, 1200}, {B2400, 2400}, {B4800, 4800},
+        {B9600, 9600}, {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200},
+        {B230400, 230400},
+    };
+    for (const auto& s : speeds)
+        if (s.code == code)
+            return s.bps;
+    return 0;
+}
+
+std::string ComLinkPath(int port)
+{
+    return platform::WindowsDirectory() + "/dosdevices/com" + std::to_string(port);
+}
+
+} // namespace
+
+PtyLine::PtyLine()
+{
+    termios raw{};
+    cfmakeraw(&raw);
+    cfsetispeed(&raw, B4800);
+    cfsetospeed(&raw, B4800);
+    raw.c_cflag |= CREAD | CLOCAL;
+    char name[256] = {};
+    if (openpty(&Master, &SlaveHeld, name, &raw, nullptr) != 0)
+        throw std::runtime_error("no pseudo-terminal");
+    Slave = name;
+    fcntl(Master, F_SETFL, fcntl(Master, F_GETFL) | O_NONBLOCK);
+    fcntl(Master, F_SETFD, FD_CLOEXEC);
+    fcntl(SlaveHeld, F_SETFD, FD_CLOEXEC);
+}
+
+PtyLine::~PtyLine() { HangUp(); }
+
+void PtyLine::HangUp()
+{
+    if (Master >= 0)
+        close(Master);
+    if (SlaveHeld >= 0)
+        close(SlaveHeld);
+    Master = SlaveHeld = -1;
+}
+
+bool PtyLine::Write(const std::vector<std::uint8_t>& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        if (Master < 0)
+            return false;
+        const ssize_t n = write(Master, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += std::size_t(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return false;
+        pollfd p{Master, POLLOUT, 0};
+        if (poll(&p, 1, StuckWriteMs) <= 0 || !(p.revents & POLLOUT))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> PtyLine::Read(std::size_t count, std::chrono::milliseconds timeout)
+{
+    std::vector<std::uint8_t> got;
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (got.size() < count && Master >= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        pollfd p{Master, POLLIN, 0};
+        if (poll(&p, 1, int(left.count())) <= 0)
+            continue;
+        std::uint8_t buf[4096];
+        const ssize_t n = read(Master, buf, std::min(sizeof buf, count - got.size()));
+        if (n > 0)
+            got.insert(got.end(), buf, buf + n);
+        else if (n < 0 && errno != EAGAIN && errno != EINTR)
+            break;
+    }
+    return got;
+}
+
+std::uint32_t PtyLine::Speed() const
+{
+    termios t{};
+    if (Master < 0 || tcgetattr(Master, &t) != 0)
+        return 0;
+    return BitsPerSecond(cfgetospeed(&t));
+}
+
+bool PtyLine::Exclusive() const
+{
+    int exclusive = 0;
+    return SlaveHeld >= 0 && ioctl(SlaveHeld, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+}
+
+bool LinkComPort(int port, const std::string& target)
+{
+    const std::string link = ComLinkPath(port);
+    if (!platform::MakeDirectories(platform::WindowsDirectory() + "/dosdevices"))
+        return false;
+    struct stat st {};
+    if (lstat(link.c_str(), &st) == 0) {
+        const bool dangling = S_ISLNK(st.st_mode) && stat(link.c_str(), &st) != 0;
+        if (!dangling || unlink(link.c_str()) != 0)
+            return false;
+    }
+    return symlink(target.c_str(), link.c_str()) == 0;
+}
+
+void UnlinkComPort(int port, const std::string& target)
+{
+    const std::string link = ComLinkPath(port);
+    char buf[4096];
+    const ssize_t n = readlink(link.c_str(), buf, sizeof buf);
+    if (n > 0 && std::string(buf, std::size_t(n)) == target)
+        unlink(link.c_str());
+}
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+               const std::function<void()>& pump)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (pump)
+            pump();
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+} // namespace peers
