@@ -1,0 +1,73 @@
+#include "config/AccessSettings.h"
+
+#include "platform/IniFile.h"
+#include "platform/WindowsDir.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr char AccessSection[] = "Access";
+
+platform::IniFile Settings() { return platform::IniFile(platform::ProfilePath("q_link.ini")); }
+
+} // namespace
+
+bool ParseHexWord(const std::string& text, std::uint32_t& word)
+{
+    std::string digits = text;
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+        digits.erase(0, 2);
+    if (digits.empty() || digits.size() > 8)
+        return false;
+    std::uint32_t value = 0;
+    for (char c : digits) {
+        int v;
+        if (c >= '0' && c <= '9')
+            v = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            v = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            v = c - 'A' + 10;
+        else
+            return false;
+        value = value << 4 | std::uint32_t(v);
+    }
+    word = value;
+    return true;
+}
+
+bool ParseKeyWords(const std::string& text, KeyWords& words)
+{
+    std::istringstream in(text);
+    KeyWords parsed{};
+    std::string part;
+    for (auto& w : parsed)
+        if (!(in >> part) || !ParseHexWord(part, w))
+            return false;
+    if (in >> part)
+        return false;
+    words = parsed;
+    return true;
+}
+
+std::uint32_t RoundConstant()
+{
+    std::uint32_t value = DefaultRoundConstant;
+    ParseHexWord(Settings().ReadString(AccessSection, "Round constant", ""), value);
+    return value;
+}
+
+CipherKey LoadFixedKey()
+{
+    KeyWords key = DefaultFixedKey;
+    ParseKeyWords(Settings().ReadString(AccessSection, "Fixed key", ""), key);
+    return {RoundConstant(), key};
+}
+
+DefaultPasswords ReadDefaultPasswords()
+{
+    const auto ini = Settings();
+    return {ini.ReadString(AccessSection, "Administrator password", "pelto"),
+            ini.ReadString(AccessSection, "User 1 password", "wuzy")};
+}
