@@ -36,7 +36,7 @@ ConfigEditor::ConfigEditor(QWidget* parent, TExtPageControl* topTabs)
     ComboBox1->setGeometry(4, 4, 200, 22);
 
     QToolButton** buttons[] = {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4};
-    const char* glyphs[] = {"\u231A", "\u2193", "\u2191", "\u2261"};
+    const char* glyphs[] = {"\u25F7", "\u2193", "\u2191", "\u2261"};
     for (int i = 0; i < 4; ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString("SpeedButton%1").arg(i + 1));
