@@ -15,6 +15,12 @@ class TSpinEdit;
 // Where the byte lives is asked at each call, since the page's item decides it.
 using ImageAddress = std::function<int()>;
 
+// A byte that does not move with the item.
+inline ImageAddress Fixed(int offset)
+{
+    return [offset] { return offset; };
+}
+
 // A spin field that edits one byte. Its writer follows the field conventions:
 // an empty field stores the field's minimum, anything else the low 8 bits of
 // the value the field shows (a value typed beyond the range is stored as typed

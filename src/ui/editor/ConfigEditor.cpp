@@ -78,6 +78,14 @@ void ConfigEditor::AddPage(EditorPage* page, const char* caption)
 
 int ConfigEditor::SelectorValue() const { return SpinEdit1->Value(); }
 
+int ConfigEditor::SelectedItem() const
+{
+    const int value = SpinEdit1->Value();
+    if (value < SpinEdit1->MinValue() || value > SpinEdit1->MaxValue())
+        return SpinEdit1->MinValue();
+    return value;
+}
+
 EditorPage* ConfigEditor::ActivePage() const
 {
     return static_cast<EditorPage*>(ExtPageControl2->ActivePage());
@@ -122,7 +130,11 @@ void ConfigEditor::ExtPageControl2Change()
 
 void ConfigEditor::ZoneBoxChange()
 {
-    // The mask rows come with the Partition and Radio pages.
+    // Only the page that shows the row in editing stores it: the Partition
+    // page its rows 1..7, the Radio page the alarm inputs 8..15 while its
+    // input sub-page is shown. Anywhere else a tick stores nothing.
+    if (Shown())
+        ActivePage()->StoreEditRow(EditRow);
 }
 
 void ConfigEditor::ZoneBoxClick()

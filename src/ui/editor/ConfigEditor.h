@@ -28,6 +28,10 @@ public:
     // the minimum for an empty text.
     int SelectorValue() const;
 
+    // The selector's value for the dialogs and sub-pages that address an item:
+    // the minimum for an empty text or a value outside the range.
+    int SelectedItem() const;
+
     EditorPage* ActivePage() const;
     void ShowPage(const QString& name);
     EditorPage* Page(const QString& name) const;

@@ -10,3 +10,8 @@ EditorPage::EditorPage(ConfigEditor& editor, const QString& name, int itemCount)
 }
 
 int EditorPage::Item() const { return editor_.SelectorValue(); }
+
+ImageAddress EditorPage::ItemAddress(int base, int size) const
+{
+    return [this, base, size] { return base + size * (Item() - 1); };
+}

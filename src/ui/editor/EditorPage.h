@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/editor/Bindings.h"
+
 #include <QWidget>
 
 class ConfigEditor;
@@ -24,9 +26,18 @@ public:
     // The page filler.
     virtual void Fill() = 0;
 
+    // Stores the strip of check boxes laid over mask row `row` (the editor's
+    // EditRow) when this page shows that row; pages without mask rows store
+    // nothing.
+    virtual void StoreEditRow(int row) { (void)row; }
+
 protected:
     // The item the page shows and its writers address: the selector's value.
     int Item() const;
+
+    // Where a writer of this page stores: the field at `base` of the record
+    // of `size` bytes that belongs to the item shown.
+    ImageAddress ItemAddress(int base, int size = 1) const;
 
     ConfigEditor& editor_;
 

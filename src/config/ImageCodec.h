@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Conversions between the image's byte forms and what the editor shows: numbers
+// of 16 signs packed as nibbles, 24-zone masks and the mark rows of masks.
+// DecodeNumber and SetMask24 address the image by a 1-based index (index i is
+// offset i - 1), as the pages and dialogs that call them count.
+
+// The alphabets a number's nibbles are shown through.
+enum NumberKind : int {
+    PanelNumber = 0, // a number the panel dials: digits, ".", ".", ":", "-", ",", '"'
+    HexCode = 1,     // the remote access code: "0123456789AbCdEF"
+    ModemNumber = 2, // the panel's own number that the PC modem dials: "0123456789..W!,@"
+};
+
+// The 16 characters of the 8 bytes at 1-based image index `index`, high nibble
+// first. Any kind other than HexCode and ModemNumber shows a PanelNumber.
+std::string DecodeNumber(int kind, int index);
+
+// Stores a 24-bit mask high byte first at 1-based image index `index`.
+void SetMask24(int index, int mask);
+
+// The 24-bit mask stored high byte first at image offset `offset`.
+int Mask24At(int offset);
+
+// One mark per bit from the top bit down, "X" set, "." clear, two spaces
+// between the marks: three characters a zone or timer, so that the marks stand
+// under the numbers of a header row.
+std::string MaskText8(std::uint8_t mask);
+std::string MaskText24(int mask);

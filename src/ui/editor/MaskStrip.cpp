@@ -1,0 +1,58 @@
+#include "ui/editor/MaskStrip.h"
+
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QStyle>
+
+namespace {
+constexpr int Frame = 6; // strip edge to the first mark
+}
+
+QFont MarkFont(const QFont& base)
+{
+    QFont font("DejaVu Sans Mono");
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(base.pixelSize() > 0 ? base.pixelSize() : 11);
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, MarkPitch / 3.0 - advance);
+    return font;
+}
+
+MaskStrip::MaskStrip(QWidget* parent, const QString& name, const QString& prefix, int boxes,
+                     int firstMarkX)
+    : QGroupBox(parent)
+{
+    setObjectName(name);
+    const int indicator = style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    // The middle of box i stands over the middle of mark i.
+    const int firstBoxX = Frame + (MarkPitch / 3) / 2 - indicator / 2;
+    for (int i = 0; i < boxes; ++i) {
+        auto* box = new QCheckBox(this);
+        box->setObjectName(prefix + QString::number(i + 1));
+        box->setGeometry(firstBoxX + MarkPitch * i, 2, indicator + 2, 16);
+        connect(box, &QCheckBox::toggled, this, &MaskStrip::BoxChanged);
+        boxes_.push_back(box);
+    }
+    setGeometry(firstMarkX - Frame, 0, 2 * Frame + MarkPitch * (boxes - 1) + MarkPitch / 3, 20);
+}
+
+void MaskStrip::Show(int mask)
+{
+    const int top = int(boxes_.size()) - 1;
+    for (int i = 0; i <= top; ++i)
+        boxes_[i]->setChecked((mask >> (top - i)) & 1);
+}
+
+int MaskStrip::Read() const
+{
+    int mask = 0;
+    for (QCheckBox* box : boxes_)
+        mask = mask << 1 | (box->isChecked() ? 1 : 0);
+    return mask;
+}
+
+void MaskStrip::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QGroupBox::mouseDoubleClickEvent(event);
+    emit FrameDoubleClicked();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QGroupBox>
+
+#include <vector>
+
+class QCheckBox;
+
+// Mask rows are shown as text, one mark of three characters per zone or timer
+// under the numbers of a header row. A row is edited in a strip of check boxes
+// laid over its text, one box under each mark; box 1 is the mask's top bit.
+
+// Pixels from one mark to the next: three characters of the mark font.
+constexpr int MarkPitch = 21;
+
+// The fixed-pitch font of the header rows and the mark rows, seven pixels a
+// character, so that the strip's boxes line up with the marks.
+QFont MarkFont(const QFont& base);
+
+class MaskStrip : public QGroupBox {
+    Q_OBJECT
+public:
+    // A strip without caption whose boxes <prefix>1 .. <prefix><boxes> stand
+    // under the marks of a row text that starts at firstMarkX.
+    MaskStrip(QWidget* parent, const QString& name, const QString& prefix, int boxes, int firstMarkX);
+
+    // Ticks box i for bit (boxes - i) of the mask.
+    void Show(int mask);
+    // The mask as the boxes show it, a ticked box a set bit.
+    int Read() const;
+
+    QCheckBox* Box(int i) const { return boxes_[i - 1]; }
+
+signals:
+    // A box changed its state, by a click or from the program.
+    void BoxChanged();
+    // A double click on the strip's frame.
+    void FrameDoubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    std::vector<QCheckBox*> boxes_;
+};
