@@ -69,6 +69,7 @@ TForm1::TForm1(QWidget* parent)
     BuildPages();
     StatusBar1 = new TStatusBar(this, "StatusBar1", {315, 50});
     setStatusBar(StatusBar1);
+    ConnectLink();
     FormCreate();
 
     if (const QScreen* screen = this->screen())
@@ -151,6 +152,7 @@ void TForm1::FormCreate()
         ParseAccessCode(InitInstallCodeDefault, InitInstallCode);
 
     setFixedSize(640, 480);
+    CreatePorts();
 
     Settings = ReadStartupSettings(
         ini, QDir::currentPath().toStdString(),
@@ -159,6 +161,9 @@ void TForm1::FormCreate()
             .OpenLocal = [this](int port) { return OpenLocalPortAtStart(port); },
             .OpenModem = [this](int port) { return OpenModemPortAtStart(port); },
         });
+    // the speeds stored take effect when a connection dialog reopens a port
+    ModemPort.BaudRate = Settings.PcModem;
+    LocalPort.BaudRate = Settings.VelorModem;
 
     Connection1Click();
     ExtPageControl1->SetActivePage(TabSheet4);
@@ -187,18 +192,6 @@ void TForm1::FormCreate()
         ReportError(this, QString::fromStdString(Settings.WriteError));
 }
 
-bool TForm1::OpenLocalPortAtStart(int)
-{
-    // The port object comes with the local link; until then a port that passed
-    // its probe is taken as it is.
-    return true;
-}
-
-bool TForm1::OpenModemPortAtStart(int)
-{
-    return true;
-}
-
 bool TForm1::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && !activated_) {
@@ -216,6 +209,8 @@ void TForm1::FormActivate()
 
 void TForm1::FormDestroy()
 {
+    LocalPort.ClosePort();
+    ModemPort.ClosePort();
 }
 
 void TForm1::Exit2Click() { close(); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "link/LinkState.h"
+#include "link/LocalEngine.h"
+#include "link/qt/Comm32.h"
 #include "ui/StartupSettings.h"
 
 #include <QMainWindow>
@@ -18,8 +20,9 @@ class TStatusBar;
 // The main window. Its creation sets up everything that lives for the whole
 // run; its handlers are split over several files by what they serve:
 // MainWindow.cpp (start, menu, life cycle), Modes.cpp (the two working modes
-// and the top tab switch).
-class TForm1 : public QMainWindow {
+// and the top tab switch), MainWindowLink.cpp (the local link and the
+// connection settings).
+class TForm1 : public QMainWindow, private LocalLinkWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -34,8 +37,22 @@ public:
     void Exit2Click();
     void Manul1Click();
 
+    // The local link: its engine ticks on Timer1 and takes LocalPort's deliveries.
+    void Timer1Timer();
+    void Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count);
+    void ComboBox1Change();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void LocalCfgClick();
+    void ModemCfgClick();
+
     // The local link engine's shared state.
     LocalLinkState Link;
+    LocalEngine Engine{Link, *this};
+    TComm32 LocalPort;
+    TComm32 ModemPort;
 
     StartupSettings Settings;  // what the start read from the settings file
     QString TitlePrefix;
@@ -77,6 +94,20 @@ private:
     // Opening the two serial ports at start, as soon as the settings name them.
     bool OpenLocalPortAtStart(int port);
     bool OpenModemPortAtStart(int port);
+    bool OpenPortAtStart(TComm32& port, int number);
+    void CreatePorts();
+    void ConnectLink();
+    void SelectLinkItem(int item);
+
+    // what the engine shows and sends (MainWindowLink.cpp)
+    void ShowLinkStatus(const std::string& text) override;
+    void RefreshPages() override;
+    void ResetLinkSelector() override;
+    int LogLineCount() const override;
+    void ClearLog() override;
+    void AddLogLine(const std::string& line) override;
+    void SendLocal(const std::uint8_t* data, int count) override;
+    LocalTime Now() const override;
 
     bool activated_ = false;
 };

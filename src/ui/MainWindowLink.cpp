@@ -1,0 +1,207 @@
+// The main window's side of the local link: its two ports, the engine's tick
+// and deliveries, the process starters of " Ústredňa " and the connection
+// settings dialogs of the Options menu.
+#include "ui/MainWindow.h"
+
+#include "link/LinkStarters.h"
+#include "link/qt/FormLocal.h"
+#include "link/qt/FormModem.h"
+#include "platform/qt/MessageBox.h"
+#include "platform/qt/StatusBar.h"
+#include "text/LinkTexts.h"
+#include "ui/ErrorReport.h"
+#include "ui/HardwareTestTab.h"
+#include "ui/Widgets.h"
+#include "ui/editor/ConfigEditor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// An OK / Cancel question with Cancel as the default; true for OK.
+bool Confirm(QWidget* parent, const char* text, const char* title)
+{
+    return platform::MessageBox(parent, Q(text), Q(title), platform::MsgButtons::OkCancel,
+                                platform::MsgIcon::None, platform::MsgResult::Cancel)
+           == platform::MsgResult::Ok;
+}
+
+// A write is asked for twice before it starts.
+bool ConfirmWrite(QWidget* parent)
+{
+    const auto& t = txt::linkTexts();
+    return Confirm(parent, t.WriteQuestion, t.WriteQuestionTitle)
+           && Confirm(parent, t.WriteConfirm, t.WriteConfirmTitle);
+}
+
+} // namespace
+
+// The two ports as the start creates them: the local link at 4800 bps 8N1,
+// the modem at 115200 bps with two stop bits, no port until the settings
+// file names one.
+void TForm1::CreatePorts()
+{
+    LocalPort.PortNumber = 0;
+    LocalPort.BaudRate = 4800;
+    LocalPort.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count) {
+        Comm321ReceiveData(data, count);
+    };
+    LocalPort.ByteSize = 8;
+    LocalPort.Parity = 0;
+    LocalPort.StopBits = 0;
+
+    ModemPort.PortNumber = 0;
+    ModemPort.BaudRate = 115200;
+    ModemPort.ByteSize = 8;
+    ModemPort.Parity = 0;
+    ModemPort.StopBits = 2;
+}
+
+bool TForm1::OpenLocalPortAtStart(int port) { return OpenPortAtStart(LocalPort, port); }
+
+bool TForm1::OpenModemPortAtStart(int port) { return OpenPortAtStart(ModemPort, port); }
+
+// A port that passed its probe but still fails to open is reported and left
+// closed; the start goes on and the settings file forgets the port.
+bool TForm1::OpenPortAtStart(TComm32& port, int number)
+{
+    port.PortNumber = number;
+    bool open = false;
+    try {
+        open = port.OpenPort();
+    } catch (const ECommsError& e) {
+        ReportError(this, QString::fromUtf8(e.what()));
+    }
+    if (!open) {
+        port.ClosePort();
+        port.PortNumber = 0;
+    }
+    return open;
+}
+
+void TForm1::ConnectLink()
+{
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    QComboBox* box = TabSheet4->ComboBox1;
+    // a pick from the list, also of the item shown, and typing in the box;
+    // the program's own selections raise neither
+    connect(box, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, &TForm1::ComboBox1Change);
+    connect(TabSheet4->SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(TabSheet4->SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(TabSheet4->SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+    connect(TabSheet4->SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+
+    connect(LocalCfg, &QAction::triggered, this, &TForm1::LocalCfgClick);
+    connect(ModemCfg, &QAction::triggered, this, &TForm1::ModemCfgClick);
+}
+
+void TForm1::Timer1Timer() { Engine.Timer1Timer(); }
+
+void TForm1::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count)
+{
+    Engine.Comm321ReceiveData(data, count);
+}
+
+// --- the starters
+
+void TForm1::SelectLinkItem(int item)
+{
+    QComboBox* box = TabSheet4->ComboBox1;
+    box->setCurrentIndex(item);
+    box->setEditText(box->itemText(item));
+}
+
+// The engine goes on ticking under the questions; the new process is set
+// only once they are answered.
+void TForm1::ComboBox1Change()
+{
+    LinkSelectorItem item = LinkSelectorItemOf(TabSheet4->ComboBox1->currentText().toStdString());
+    SelectLinkItem(int(item));
+    if (item == LinkSelectorItem::Write && !ConfirmWrite(this)) {
+        item = LinkSelectorItem::Communication;
+        SelectLinkItem(int(item));
+    }
+    Link.LinkMode = 3;
+    Link.LinkState = ProcessStateOf(item);
+}
+
+void TForm1::SpeedButton1Click()
+{
+    Link.LinkMode = 3;
+    Link.LinkState = ProcessStateOf(LinkSelectorItem::Clock);
+}
+
+void TForm1::SpeedButton2Click()
+{
+    Link.LinkMode = 3;
+    Link.LinkState = ProcessStateOf(LinkSelectorItem::Read);
+}
+
+void TForm1::SpeedButton3Click()
+{
+    if (!ConfirmWrite(this))
+        return;
+    Link.LinkMode = 3;
+    Link.LinkState = ProcessStateOf(LinkSelectorItem::Write);
+}
+
+// The journal is read under the MASTER code of the image, so the installer
+// is reminded to set it first.
+void TForm1::SpeedButton4Click()
+{
+    const auto& t = txt::linkTexts();
+    if (!Confirm(this, t.JournalReminder, t.JournalReminderTitle))
+        return;
+    Link.LinkMode = 3;
+    Link.LinkState = ProcessStateOf(LinkSelectorItem::Journal);
+}
+
+// --- the connection settings dialogs
+
+void TForm1::LocalCfgClick()
+{
+    TFormLocal dialog(LocalPort, *Timer1, this);
+    dialog.exec();
+}
+
+void TForm1::ModemCfgClick()
+{
+    TFormModem dialog(ModemPort, this);
+    dialog.exec();
+}
+
+// --- what the engine shows and sends
+
+void TForm1::ShowLinkStatus(const std::string& text) { StatusBar1->SetPanelText(0, QString::fromStdString(text)); }
+
+void TForm1::RefreshPages() { ExtPageControl1Change(); }
+
+void TForm1::ResetLinkSelector() { SelectLinkItem(0); }
+
+int TForm1::LogLineCount() const
+{
+    const QPlainTextEdit* memo = TabSheet1->Memo2;
+    return memo->document()->isEmpty() ? 0 : memo->blockCount();
+}
+
+void TForm1::ClearLog() { TabSheet1->Memo2->clear(); }
+
+void TForm1::AddLogLine(const std::string& line) { TabSheet1->Memo2->appendPlainText(QString::fromStdString(line)); }
+
+void TForm1::SendLocal(const std::uint8_t* data, int count) { LocalPort.SendBytes(data, std::uint16_t(count)); }
+
+LocalTime TForm1::Now() const
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
