@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/qt/SpinEdit.h"
+#include "support/FormFixture.h"
+#include "ui/MainWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+// What an installer does with the editor's controls, through the keyboard and
+// the mouse of a shown window.
+
+// Shows the main window and makes it the active window, so that fields take
+// the focus and notice when it leaves them.
+inline bool ShowWindow(FormFixture& fixture)
+{
+    fixture.form().show();
+    return QTest::qWaitForWindowActive(&fixture.form());
+}
+
+// Clicks into a field, selects its text and types over it.
+inline void TypeInto(TSpinEdit* field, const QString& text)
+{
+    QLineEdit* editor = field->editor();
+    QTest::mouseClick(editor, Qt::LeftButton);
+    editor->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(editor, text);
+}
+
+// Leaves the field with the Tab key.
+inline void LeaveField(TSpinEdit* field) { QTest::keyClick(field->editor(), Qt::Key_Tab); }
+
+// Presses an arrow key in the field `times` times.
+inline void StepField(TSpinEdit* field, Qt::Key arrow, int times = 1)
+{
+    QTest::mouseClick(field->editor(), Qt::LeftButton);
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(field->editor(), arrow);
+}
+
+inline void Click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// Clicks a check box's square, wherever its caption ends.
+inline void Click(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, square.center());
+}
+
+inline QString LabelText(const FormFixture& fixture, const QString& name)
+{
+    return fixture.find<QLabel>(name)->text();
+}
