@@ -1,27 +1,16 @@
 // The serial port object on real pseudo-terminals: the test plays the device
 // at the master end, the port object opens the slave end through the COM
 // device map.
-#include "link/qt/Comm32.h"
-#include "peers/PtyLine.h"
 #include "platform/ComPorts.h"
-#include "support/TempWinDir.h"
-
-#include <QCoreApplication>
-
-#include <gtest/gtest.h>
+#include "PortFixture.h"
 
 #include <functional>
 #include <thread>
-#include <unistd.h>
 
 using namespace std::chrono_literals;
-using Bytes = std::vector<std::uint8_t>;
+using Bytes = PortFixture::Bytes;
 
 namespace {
-
-constexpr int Port = 3;
-
-void Pump() { QCoreApplication::processEvents(); }
 
 Bytes Pattern(std::size_t count)
 {
@@ -31,53 +20,12 @@ Bytes Pattern(std::size_t count)
     return bytes;
 }
 
-class PortTest : public ::testing::Test {
+class PortTest : public PortFixture {
 public:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "link_port_test";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
+    void SetUp() override { Connect(line.SlavePath()); }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(peers::LinkComPort(Port, line.SlavePath()));
-        port.PortNumber = Port;
-        port.BaudRate = 4800;
-        port.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count) {
-            chunks.emplace_back(data, data + count);
-            terminators.push_back(data[count]);
-        };
-        port.OnLinkError = [this](TComm32&) { ++faults; };
-    }
-
-    // Points COM3 of the device map somewhere else.
-    void Relink(const std::string& target)
-    {
-        unlink((dir.path() + "/dosdevices/com3").c_str());
-        ASSERT_TRUE(peers::LinkComPort(Port, target));
-    }
-
-    bool WaitForChunks(std::size_t count) { return peers::WaitUntil([&] { return chunks.size() >= count; }, 3s, Pump); }
-
-    Bytes Received() const
-    {
-        Bytes all;
-        for (const auto& c : chunks)
-            all.insert(all.end(), c.begin(), c.end());
-        return all;
-    }
-
-    TempWinDir dir;
     peers::PtyLine line;
-    TComm32 port;
     TComm32 other;
-    std::vector<Bytes> chunks;
-    Bytes terminators;
-    int faults = 0;
 };
 
 TEST_F(PortTest, ChunkEndsAfterFiftyMillisecondsWithoutACharacter)
@@ -98,7 +46,7 @@ TEST_F(PortTest, ChunkEndsAfterFiftyMillisecondsWithoutACharacter)
         std::this_thread::sleep_for(c.gap);
         ASSERT_TRUE(line.Write({4, 5}));
         ASSERT_TRUE(WaitForChunks(c.expected.size()));
-        peers::WaitUntil([] { return false; }, 150ms, Pump); // room for a chunk too many
+        Settle(150ms); // room for a chunk too many
         EXPECT_EQ(chunks, c.expected);
     }
 }
@@ -197,11 +145,11 @@ TEST_F(PortTest, DeviceThatCannotServeRaisesItsError)
         bool staysOpen;
     };
     const Case cases[] = {
-        {"missing device", [](PortTest& t) { t.Relink(t.dir.file("absent")); }, "Error opening com port", false},
+        {"missing device", [](PortTest& t) { t.Connect(t.dir.file("absent")); }, "Error opening com port", false},
         {"not a character device",
          [](PortTest& t) {
              TempWinDir::write(t.dir.file("plain"), "x");
-             t.Relink(t.dir.file("plain"));
+             t.Connect(t.dir.file("plain"));
          },
          "File handle is not a comm handle. ", false},
         {"held by another port object",
@@ -224,7 +172,7 @@ TEST_F(PortTest, DeviceThatCannotServeRaisesItsError)
         EXPECT_EQ(port.IsOpen(), c.staysOpen);
         port.ClosePort();
         other.ClosePort();
-        Relink(line.SlavePath());
+        Connect(line.SlavePath());
     }
 }
 

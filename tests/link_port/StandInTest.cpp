@@ -1,0 +1,190 @@
+// The panel and LCD keypad stand-ins, checked byte for byte through the real
+// port object, so that the link tests built on them can trust what they say.
+#include "PortFixture.h"
+#include "peers/KeypadStandIn.h"
+#include "peers/PanelStandIn.h"
+
+using namespace std::chrono_literals;
+using Bytes = PortFixture::Bytes;
+using Chunks = std::vector<Bytes>;
+using peers::Misbehaviour;
+
+namespace {
+
+// A frame with its checksum: the complement of the XOR of every byte before it.
+Bytes Frame(Bytes bytes)
+{
+    std::uint8_t x = 0;
+    for (auto b : bytes)
+        x ^= b;
+    bytes.push_back(std::uint8_t(~x));
+    return bytes;
+}
+
+Bytes Join(Bytes head, const Bytes& tail)
+{
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+Bytes Block(std::uint8_t first)
+{
+    Bytes block(16);
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = std::uint8_t(first + i);
+    return block;
+}
+
+template <class Device>
+class StandInTest : public PortFixture {
+public:
+    void SetUp() override
+    {
+        Connect(device.SlavePath());
+        ASSERT_TRUE(port.OpenPort());
+    }
+
+    // Sends a request and returns the deliveries that answer it: whatever
+    // comes until the line has been quiet for a while.
+    Chunks Ask(const Bytes& request)
+    {
+        chunks.clear();
+        EXPECT_TRUE(port.SendBytes(request.data(), std::uint16_t(request.size())));
+        if (!WaitForChunks(1, 300ms))
+            return {};
+        while (WaitForChunks(chunks.size() + 1, 150ms)) {
+        }
+        return chunks;
+    }
+
+    Device device;
+};
+
+using PanelTest = StandInTest<peers::PanelStandIn>;
+using KeypadTest = StandInTest<peers::KeypadStandIn>;
+
+TEST_F(PanelTest, AnswersIdentifyPollAndReadAtThePaceOfTheLine)
+{
+    device.SetIdText("ABC");
+    EXPECT_EQ(Ask({0x86, 0x00, 0x79}), (Chunks{{0x06, 0x03, 0x41, 0x42, 0x43, 0xBA}}));
+    EXPECT_EQ(Ask(Frame({0xD1, 0x00})), Chunks{Frame({0x51, 0x03, 0x00, 0x00, 0x00})});
+
+    device.SetMemory(0x0140, Block(0xA0));
+    const auto start = std::chrono::steady_clock::now();
+    const auto reply = Ask(Frame({0x8A, 0x04, 0x01, 0x40, 0x71, 0x39}));
+    ASSERT_EQ(reply.size(), 1u); // no pause of 50 ms inside the reply
+    EXPECT_EQ(reply[0], Frame(Join({0x0A, 0x12, 0x01, 0x40}, Block(0xA0))));
+    // 21 bytes at 4800 bps take 44 ms on the wire, then the chunk's 50 ms of silence
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 85ms);
+
+    const auto log = device.Requests();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[2].code, 0x0A);
+    EXPECT_EQ(log[2].address, 0x0140);
+    EXPECT_EQ(log[2].accessCode, 0x7139);
+    EXPECT_TRUE(log[2].data.empty());
+}
+
+TEST_F(PanelTest, HonoursAccessCodesAsAConfigurationWriteChangesThem)
+{
+    struct Case {
+        const char* name;
+        Bytes request;
+        bool answered;
+    };
+    Bytes newCodes = Block(0x40);
+    newCodes[2] = 0x24, newCodes[3] = 0x68; // INSTALL code 2468 at 66..67
+    const Case cases[] = {
+        {"read under MASTER", Frame({0x8A, 0x04, 0x00, 0x40, 0x12, 0x34}), true},
+        {"read under another code", Frame({0x8A, 0x04, 0x00, 0x40, 0x71, 0x40}), false},
+        {"write under MASTER", Frame(Join({0x8B, 0x14, 0x01, 0x00, 0x12, 0x34}, Block(0))), false},
+        {"byte write under INSTALL", Frame({0x89, 0x05, 0x04, 0xF0, 0x71, 0x39, 0x5A}), true},
+        {"block carrying new codes, under the old", Frame(Join({0x8B, 0x14, 0x00, 0x40, 0x71, 0x39}, newCodes)), true},
+        {"write under the old INSTALL code", Frame(Join({0x8B, 0x14, 0x01, 0x00, 0x71, 0x39}, Block(0))), false},
+        {"write under the new INSTALL code", Frame(Join({0x8B, 0x14, 0x01, 0x00, 0x24, 0x68}, Block(0))), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto reply = Ask(c.request);
+        ASSERT_EQ(reply.size(), c.answered ? 1u : 0u);
+        if (c.answered) {
+            EXPECT_EQ(reply[0][0], c.request[0] & 0x7F);
+        }
+    }
+    const auto memory = device.Memory();
+    EXPECT_EQ(memory[0x04F0], 0x5A);
+    EXPECT_EQ(Bytes(memory.begin() + 0x40, memory.begin() + 0x50), newCodes);
+    EXPECT_EQ(device.InstallCode(), 0x2468);
+    EXPECT_EQ(Bytes(memory.begin() + 0x100, memory.begin() + 0x110), Block(0));
+}
+
+TEST_F(PanelTest, EachMisbehaviourSpoilsTheReplyItsWay)
+{
+    device.SetIdText("ABC");
+    const Bytes good = {0x06, 0x03, 0x41, 0x42, 0x43, 0xBA};
+    struct Case {
+        Misbehaviour kind;
+        Chunks expected;
+    };
+    const Case cases[] = {
+        {Misbehaviour::Silent, {}},
+        {Misbehaviour::BadChecksum, {{0x06, 0x03, 0x41, 0x42, 0x43, 0xBB}}},
+        {Misbehaviour::SplitReply, {{0x06, 0x03, 0x41}, {0x42, 0x43, 0xBA}}},
+        {Misbehaviour::WrongCode, {Frame({0x07, 0x03, 0x41, 0x42, 0x43})}},
+        {Misbehaviour::Noise, {Join({0x55, 0xAA, 0x00, 0xFF, 0x86}, good)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(peers::MisbehaviourName(c.kind));
+        device.Misbehave(c.kind);
+        EXPECT_EQ(Ask({0x86, 0x00, 0x79}), c.expected);
+        EXPECT_EQ(Ask({0x86, 0x00, 0x79}), Chunks{good}); // once only
+    }
+
+    device.Misbehave(Misbehaviour::HangUp);
+    Ask({0x86, 0x00, 0x79});
+    EXPECT_TRUE(device.HungUp());
+    EXPECT_TRUE(peers::WaitUntil([&] { return faults > 0; }, 3s, Pump));
+}
+
+TEST_F(PanelTest, MisbehaviourPicksItsRepliesByCountAndByRequest)
+{
+    const auto read = [](int address) {
+        return Frame({0x8A, 0x04, std::uint8_t(address >> 8), std::uint8_t(address), 0x71, 0x39});
+    };
+    device.Misbehave(Misbehaviour::Silent, 2);
+    device.Misbehave(Misbehaviour::Silent, 1, [](const peers::Request& r) { return r.address == 512; });
+    EXPECT_TRUE(Ask(read(496)).empty());
+    EXPECT_TRUE(Ask(read(496)).empty());
+    EXPECT_EQ(Ask(read(496)).size(), 1u);
+    EXPECT_TRUE(Ask(read(512)).empty());
+    EXPECT_EQ(Ask(read(512)).size(), 1u);
+    EXPECT_EQ(device.RequestCount(), 5u); // a spoilt reply still logs its request
+}
+
+TEST_F(KeypadTest, AnswersIdentifyAndMemoryRequestsAndNothingElse)
+{
+    device.SetIdText(0, "ABC");
+    device.SetIdText(10, "EF");
+    device.SetMemory(0x07FE, {0x11, 0x22});
+    struct Case {
+        const char* name;
+        Bytes request;
+        Chunks expected;
+    };
+    const Case cases[] = {
+        {"identify 0", Frame({0x80, 0x01, 0x00}), {Frame({0x00, 0x04, 0x00, 0x41, 0x42, 0x43})}},
+        {"identify 10", Frame({0x80, 0x01, 0x0A}), {Frame({0x00, 0x05, 0x0A, 0x00, 0x00, 0x45, 0x46})}},
+        {"end of identify", Frame({0x81, 0x00}), {Frame({0x01, 0x00})}},
+        {"read byte", {0x82, 0x02, 0x07, 0xFE, 0x86}, {Frame({0x02, 0x03, 0x07, 0xFE, 0x11})}},
+        {"write block", Frame(Join({0x85, 0x12, 0x00, 0x20}, Block(0x30))), {Frame({0x05, 0x00})}},
+        {"read block", Frame({0x84, 0x02, 0x00, 0x20}), {Frame(Join({0x04, 0x12, 0x00, 0x20}, Block(0x30)))}},
+        {"read past the memory", Frame({0x84, 0x02, 0x07, 0xF8}), {}},
+        {"panel identify", {0x86, 0x00, 0x79}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Ask(c.request), c.expected);
+    }
+}
+
+} // namespace

@@ -1,0 +1,357 @@
+#include "peers/LocalStandIn.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace peers {
+
+namespace {
+
+constexpr int TornRequestMs = 50;                     // a pause this long ends a request
+constexpr auto SplitPause = std::chrono::milliseconds(120);
+const std::vector<std::uint8_t> NoiseBytes = {0x55, 0xAA, 0x00, 0xFF, 0x86};
+
+const struct {
+    Misbehaviour kind;
+    const char* name;
+} Names[] = {
+    {Misbehaviour::Silent, "silent"},     {Misbehaviour::BadChecksum, "bad-checksum"},
+    {Misbehaviour::SplitReply, "split"},  {Misbehaviour::WrongCode, "wrong-code"},
+    {Misbehaviour::Noise, "noise"},       {Misbehaviour::HangUp, "hang-up"},
+};
+
+std::uint8_t Checksum(const std::uint8_t* bytes, std::size_t count)
+{
+    std::uint8_t x = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        x ^= bytes[i];
+    return std::uint8_t(0xFF ^ x);
+}
+
+} // namespace
+
+const char* MisbehaviourName(Misbehaviour kind)
+{
+    for (const auto& n : Names)
+        if (n.kind == kind)
+            return n.name;
+    return "?";
+}
+
+std::optional<Misbehaviour> MisbehaviourNamed(const std::string& name)
+{
+    for (const auto& n : Names)
+        if (name == n.name)
+            return n.kind;
+    return std::nullopt;
+}
+
+std::vector<std::uint8_t> LocalStandIn::ReplyFrame(std::uint8_t code, const std::vector<std::uint8_t>& payload)
+{
+    std::vector<std::uint8_t> frame(payload.size() + 2);
+    frame[0] = std::uint8_t(code & 0x7F);
+    frame[1] = std::uint8_t(payload.size());
+    std::copy(payload.begin(), payload.end(), frame.begin() + 2);
+    frame.push_back(Checksum(frame.data(), frame.size()));
+    return frame;
+}
+
+LocalStandIn::LocalStandIn(int lineSpeed, std::size_t memorySize) : Mem(memorySize), LineSpeed(lineSpeed)
+{
+    StopFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+}
+
+LocalStandIn::~LocalStandIn()
+{
+    Stop();
+    if (StopFd >= 0)
+        close(StopFd);
+}
+
+void LocalStandIn::Start()
+{
+    Thread = std::thread([this] { Run(); });
+}
+
+void LocalStandIn::Stop()
+{
+    if (!Thread.joinable())
+        return;
+    const std::uint64_t one = 1;
+    if (write(StopFd, &one, sizeof one) < 0) {
+        // the counter is set already
+    }
+    Thread.join();
+}
+
+std::vector<std::uint8_t> LocalStandIn::Memory() const
+{
+    std::lock_guard lock(Mutex);
+    return Mem;
+}
+
+void LocalStandIn::SetMemory(int address, const std::vector<std::uint8_t>& bytes)
+{
+    std::lock_guard lock(Mutex);
+    if (!Holds(address, bytes.size()))
+        throw std::out_of_range("outside the device's memory");
+    std::copy(bytes.begin(), bytes.end(), Mem.begin() + address);
+}
+
+bool LocalStandIn::Holds(int address, std::size_t count) const
+{
+    return address >= 0 && std::size_t(address) + count <= Mem.size();
+}
+
+std::optional<std::vector<std::uint8_t>> LocalStandIn::ReadReply(int address, std::size_t count) const
+{
+    if (!Holds(address, count))
+        return std::nullopt;
+    std::vector<std::uint8_t> reply{std::uint8_t(address >> 8), std::uint8_t(address)};
+    reply.insert(reply.end(), Mem.begin() + address, Mem.begin() + address + std::ptrdiff_t(count));
+    return reply;
+}
+
+std::optional<std::vector<std::uint8_t>> LocalStandIn::Store(int address, const std::vector<std::uint8_t>& data,
+                                                             std::size_t count)
+{
+    if (data.size() != count || !Holds(address, count))
+        return std::nullopt;
+    std::copy(data.begin(), data.end(), Mem.begin() + address);
+    return std::vector<std::uint8_t>{};
+}
+
+void LocalStandIn::SetLineSpeed(int bitsPerSecond)
+{
+    std::lock_guard lock(Mutex);
+    LineSpeed = bitsPerSecond;
+}
+
+void LocalStandIn::Misbehave(Misbehaviour kind, int times, RequestMatch when)
+{
+    std::lock_guard lock(Mutex);
+    Rules.push_back({kind, times, std::move(when)});
+}
+
+void LocalStandIn::ClearMisbehaviour()
+{
+    std::lock_guard lock(Mutex);
+    Rules.clear();
+}
+
+std::vector<Request> LocalStandIn::Requests() const
+{
+    std::lock_guard lock(Mutex);
+    return Log;
+}
+
+std::size_t LocalStandIn::RequestCount() const
+{
+    std::lock_guard lock(Mutex);
+    return Log.size();
+}
+
+void LocalStandIn::ClearRequests()
+{
+    std::lock_guard lock(Mutex);
+    Log.clear();
+}
+
+bool LocalStandIn::WaitForRequests(std::size_t count, std::chrono::milliseconds timeout,
+                                   const std::function<void()>& pump) const
+{
+    return WaitUntil([&] { return RequestCount() >= count; }, timeout, pump);
+}
+
+bool LocalStandIn::HungUp() const
+{
+    std::lock_guard lock(Mutex);
+    return LineClosed;
+}
+
+void LocalStandIn::SetWatcher(Watcher watcher)
+{
+    std::lock_guard lock(Mutex);
+    Watch = std::move(watcher);
+}
+
+void LocalStandIn::Run()
+{
+    std::vector<std::uint8_t> pending;
+    for (;;) {
+        pollfd p[2] = {{StopFd, POLLIN, 0}, {Line.MasterFd(), POLLIN, 0}};
+        const int r = poll(p, 2, pending.empty() ? -1 : TornRequestMs);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0 || p[0].revents)
+            return;
+        if (r == 0) {
+            pending.clear(); // a torn request is forgotten
+            continue;
+        }
+        std::uint8_t buf[512];
+        const ssize_t n = read(Line.MasterFd(), buf, sizeof buf);
+        if (n <= 0) {
+            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+                continue;
+            return;
+        }
+        pending.insert(pending.end(), buf, buf + n);
+        while (pending.size() >= 2 && pending.size() >= std::size_t(pending[1]) + 3) {
+            const std::size_t length = std::size_t(pending[1]) + 3;
+            const bool valid = (pending[0] & 0x80) && Checksum(pending.data(), length - 1) == pending[length - 1];
+            if (!valid) {
+                // not the start of a request: look for one from the next byte on
+                pending.erase(pending.begin());
+                continue;
+            }
+            std::vector<std::uint8_t> frame(pending.begin(), pending.begin() + std::ptrdiff_t(length));
+            pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(length));
+            Handle(frame);
+            if (!Line.IsOpen())
+                return;
+        }
+    }
+}
+
+void LocalStandIn::Handle(const std::vector<std::uint8_t>& frame)
+{
+    Request request;
+    request.code = frame[0] & 0x7F;
+    request.frame = frame;
+    request.data.assign(frame.begin() + 2, frame.end() - 1);
+
+    std::vector<std::uint8_t> reply;
+    std::optional<Misbehaviour> fault;
+    {
+        std::lock_guard lock(Mutex);
+        Decode(request);
+        Log.push_back(request);
+        if (auto payload = Answer(request)) {
+            reply = ReplyFrame(request.code, *payload);
+            fault = TakeMisbehaviour(request);
+        }
+        if (Watch)
+            Watch(request, reply, fault);
+    }
+    if (!reply.empty())
+        Reply(request, reply, fault);
+}
+
+// A reply that cannot be written (the stand-in is being stopped, nobody
+// reads the line) is dropped; the next request gets its own.
+void LocalStandIn::Reply(const Request& request, const std::vector<std::uint8_t>& reply,
+                         std::optional<Misbehaviour> fault)
+{
+    if (!fault) {
+        Send(reply);
+        return;
+    }
+    const auto half = reply.begin() + std::ptrdiff_t(reply.size() / 2);
+    switch (*fault) {
+    case Misbehaviour::Silent:
+        break;
+    case Misbehaviour::BadChecksum: {
+        std::vector<std::uint8_t> wire = reply;
+        wire.back() ^= 0x01;
+        Send(wire);
+        break;
+    }
+    case Misbehaviour::SplitReply:
+        if (Send(std::vector<std::uint8_t>(reply.begin(), half))
+            && PauseUntil(std::chrono::steady_clock::now() + SplitPause))
+            Send(std::vector<std::uint8_t>(half, reply.end()));
+        break;
+    case Misbehaviour::WrongCode:
+        Send(ReplyFrame(std::uint8_t(request.code + 1), {reply.begin() + 2, reply.end() - 1}));
+        break;
+    case Misbehaviour::Noise: {
+        std::vector<std::uint8_t> wire = NoiseBytes;
+        wire.insert(wire.end(), reply.begin(), reply.end());
+        Send(wire);
+        break;
+    }
+    case Misbehaviour::HangUp: {
+        Send(std::vector<std::uint8_t>(reply.begin(), half));
+        std::lock_guard lock(Mutex);
+        Line.HangUp();
+        LineClosed = true;
+        break;
+    }
+    }
+}
+
+std::optional<Misbehaviour> LocalStandIn::TakeMisbehaviour(const Request& request)
+{
+    for (auto it = Rules.begin(); it != Rules.end(); ++it) {
+        if (it->when && !it->when(request))
+            continue;
+        const Misbehaviour kind = it->kind;
+        if (it->times > 0 && --it->times == 0)
+            Rules.erase(it);
+        return kind;
+    }
+    return std::nullopt;
+}
+
+std::chrono::nanoseconds LocalStandIn::ByteTime() const
+{
+    int bps;
+    {
+        std::lock_guard lock(Mutex);
+        bps = LineSpeed;
+    }
+    if (bps == FollowPort)
+        bps = int(Line.Speed());
+    if (bps <= 0)
+        return std::chrono::nanoseconds(0);
+    // start bit, 8 data bits, stop bit
+    return std::chrono::nanoseconds(10'000'000'000LL / bps);
+}
+
+// Writes the bytes at the pace of the line, each in its own time slot, so
+// that the gaps stay far below the 50 ms that would end a chunk.
+bool LocalStandIn::Send(const std::vector<std::uint8_t>& bytes)
+{
+    const auto byteTime = ByteTime();
+    if (byteTime.count() == 0)
+        return Line.Write(bytes);
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        // every byte whose slot has begun goes out now
+        const auto due = std::min(bytes.size(), std::size_t((std::chrono::steady_clock::now() - start) / byteTime) + 1);
+        if (!Line.Write({bytes.begin() + std::ptrdiff_t(sent), bytes.begin() + std::ptrdiff_t(due)}))
+            return false;
+        sent = due;
+        if (sent < bytes.size() && !PauseUntil(start + byteTime * std::int64_t(sent)))
+            return false;
+    }
+    return true;
+}
+
+// Sleeps until `when`; false when the stand-in is being stopped.
+bool LocalStandIn::PauseUntil(std::chrono::steady_clock::time_point when)
+{
+    for (;;) {
+        const auto left = when - std::chrono::steady_clock::now();
+        if (left.count() <= 0)
+            return true;
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+        const timespec ts{time_t(ns / 1'000'000'000), long(ns % 1'000'000'000)};
+        pollfd p{StopFd, POLLIN, 0};
+        const int r = ppoll(&p, 1, &ts, nullptr);
+        if (r > 0)
+            return false;
+        if (r < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+} // namespace peers

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "peers/PtyLine.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace peers {
+
+// One request as a device on the local link received it.
+struct Request {
+    std::uint8_t code = 0;          // bit 7 clear
+    int address = -1;               // -1: the request carries none
+    int accessCode = -1;            // BCD as sent, high byte first (0x7139 for 7139); -1: none
+    std::vector<std::uint8_t> data; // what follows address and code, or the whole payload
+    std::vector<std::uint8_t> frame;// as received, checksum included
+};
+
+using RequestMatch = std::function<bool(const Request&)>;
+
+// Ways a device can misbehave when it replies. The request itself is still
+// carried out (a write is stored); only its reply goes wrong.
+enum class Misbehaviour {
+    Silent,      // no reply
+    BadChecksum, // the checksum's lowest bit flipped
+    SplitReply,  // the reply in two parts with a pause of 120 ms between them
+    WrongCode,   // the reply carries the next code, with a valid checksum
+    Noise,       // five noise bytes right before the reply, without a pause
+    HangUp,      // half the reply, then the device closes its end of the line
+};
+
+const char* MisbehaviourName(Misbehaviour kind);
+std::optional<Misbehaviour> MisbehaviourNamed(const std::string& name);
+
+// A device on the local link, on its own thread, at the master end of a
+// pseudo-terminal: it takes request frames (code with bit 7 set, count,
+// payload, checksum), logs each, and answers with one frame carrying the code
+// with bit 7 clear, written without an inner pause and paced like the line.
+// A torn request (a pause of 50 ms inside it) or one with a bad checksum is
+// dropped unanswered. The panel and the LCD keypad say what they answer.
+//
+// Every call is safe from any thread.
+class LocalStandIn {
+public:
+    // Speed the replies are paced at: a setting in bit/s, FollowPort for the
+    // speed the port object set on the line, or Unpaced.
+    static constexpr int FollowPort = -1;
+    static constexpr int Unpaced = 0;
+
+    LocalStandIn(const LocalStandIn&) = delete;
+    LocalStandIn& operator=(const LocalStandIn&) = delete;
+    virtual ~LocalStandIn();
+
+    const std::string& SlavePath() const { return Line.SlavePath(); }
+
+    // The device's memory, addressed as the link addresses it.
+    std::vector<std::uint8_t> Memory() const;
+    void SetMemory(int address, const std::vector<std::uint8_t>& bytes);
+
+    void SetLineSpeed(int bitsPerSecond);
+
+    // Misbehaves on the next `times` replies to requests that match `when`
+    // (every request when empty); times < 0: until ClearMisbehaviour. Rules
+    // are kept in the order given; a reply takes the first that applies.
+    void Misbehave(Misbehaviour kind, int times = 1, RequestMatch when = {});
+    void ClearMisbehaviour();
+
+    std::vector<Request> Requests() const;
+    std::size_t RequestCount() const;
+    void ClearRequests();
+    bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout,
+                         const std::function<void()>& pump = {}) const;
+    // True once a HangUp misbehaviour has closed the line.
+    bool HungUp() const;
+
+    // Told of every request as it is answered (on the stand-in's thread): the
+    // reply frame as meant (empty when the device stays silent) and the
+    // misbehaviour applied, if any.
+    using Watcher = std::function<void(const Request&, const std::vector<std::uint8_t>& reply,
+                                       std::optional<Misbehaviour>)>;
+    void SetWatcher(Watcher watcher);
+
+    // The frame that answers `code` with `payload`.
+    static std::vector<std::uint8_t> ReplyFrame(std::uint8_t code, const std::vector<std::uint8_t>& payload);
+
+protected:
+    LocalStandIn(int lineSpeed, std::size_t memorySize);
+
+    // The device's side: fills address, access code and data of a request
+    // from its payload, and gives the reply payload, or nothing to stay
+    // silent. Both run with Mutex held.
+    virtual void Decode(Request& request) const = 0;
+    virtual std::optional<std::vector<std::uint8_t>> Answer(const Request& request) = 0;
+
+    // The reply to a memory read: the address, then count bytes from it;
+    // nothing when the read runs past the memory.
+    std::optional<std::vector<std::uint8_t>> ReadReply(int address, std::size_t count) const;
+    // Stores a memory write of count bytes and gives its reply (no payload);
+    // nothing when the data is not count bytes or runs past the memory.
+    std::optional<std::vector<std::uint8_t>> Store(int address, const std::vector<std::uint8_t>& data,
+                                                   std::size_t count);
+
+    // A derived device starts the thread when it is complete and stops it
+    // before it is taken apart.
+    void Start();
+    void Stop();
+
+    mutable std::mutex Mutex; // guards the device's state and everything below
+    std::vector<std::uint8_t> Mem;
+
+private:
+    struct Rule {
+        Misbehaviour kind;
+        int times;
+        RequestMatch when;
+    };
+
+    bool Holds(int address, std::size_t count) const;
+    void Run();
+    void Handle(const std::vector<std::uint8_t>& frame);
+    void Reply(const Request& request, const std::vector<std::uint8_t>& reply, std::optional<Misbehaviour> fault);
+    std::optional<Misbehaviour> TakeMisbehaviour(const Request& request);
+    bool Send(const std::vector<std::uint8_t>& bytes);
+    bool PauseUntil(std::chrono::steady_clock::time_point when);
+    std::chrono::nanoseconds ByteTime() const;
+
+    PtyLine Line;
+    int StopFd = -1;
+    std::thread Thread;
+    int LineSpeed;
+    std::vector<Rule> Rules;
+    std::vector<Request> Log;
+    Watcher Watch;
+    bool LineClosed = false;
+};
+
+} // namespace peers
