@@ -4,8 +4,10 @@
 #include "platform/qt/SpinEdit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 QWidget* AddTab(TExtPageControl* tabs, const QString& name, const char* caption)
 {
@@ -50,4 +52,30 @@ TSpinEdit* NewSpinEdit(QWidget* parent, const QString& name, int minValue, int m
     auto* field = new TSpinEdit(parent, name, minValue, maxValue, minValue, chars);
     field->setGeometry(x, y, 24 + 8 * chars, 21);
     return field;
+}
+
+QComboBox* NewOneCharBox(QWidget* parent, const QString& name, const QStringList& items, int x, int y,
+                         int width, std::function<void()> edited)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->addItems(items);
+    // Typing must not complete, insert or pick items behind the handler's back:
+    // the handler alone decides what a typed character means.
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->lineEdit()->setMaxLength(1);
+    box->setGeometry(x, y, width, box->sizeHint().height());
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [edited] { edited(); });
+    QObject::connect(box, &QComboBox::activated, box, [edited] { edited(); });
+    return box;
+}
+
+void ShowItem(QComboBox* box, int index)
+{
+    box->setCurrentIndex(index);
+    // An unchanged index leaves a typed text standing: put the item's own text back.
+    box->setEditText(box->itemText(index));
+    box->lineEdit()->selectAll();
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QWidget;
@@ -29,3 +33,13 @@ QGroupBox* NewGroupBox(QWidget* parent, const QString& name, const QString& capt
 // A spin field of `chars` characters with its range; its value starts at the minimum.
 TSpinEdit* NewSpinEdit(QWidget* parent, const QString& name, int minValue, int maxValue, int x, int y,
                        int chars);
+
+// An editable combo box of the given items into which one character can be
+// typed. `edited` runs when the user types into it or picks an item, never
+// when the program sets it, so that a filler can show a value without storing.
+QComboBox* NewOneCharBox(QWidget* parent, const QString& name, const QStringList& items, int x, int y,
+                         int width, std::function<void()> edited);
+
+// Shows an item in such a box: selects it and puts its text in the edit field,
+// selected, so that the next typed character replaces it.
+void ShowItem(QComboBox* box, int index);

@@ -5,6 +5,26 @@
 
 #include <QCheckBox>
 
+int FieldValue(const TSpinEdit& field)
+{
+    return field.IsEmpty() ? field.MinValue() : field.Value();
+}
+
+std::uint32_t ComposeBits(std::span<QCheckBox* const> boxes)
+{
+    std::uint32_t bits = 0;
+    for (QCheckBox* box : boxes)
+        bits = bits << 1 | (box->isChecked() ? 1 : 0);
+    return bits;
+}
+
+void ShowBits(std::span<QCheckBox* const> boxes, std::uint32_t bits)
+{
+    const std::size_t n = boxes.size();
+    for (std::size_t i = 0; i < n; ++i)
+        boxes[i]->setChecked(bits >> (n - 1 - i) & 1);
+}
+
 SpinByte::SpinByte(TSpinEdit* field, ImageAddress at, Stored stored)
     : QObject(field)
     , field_(field)
@@ -19,7 +39,7 @@ void SpinByte::Fill() { field_->SetValue(CfgImage[at_()]); }
 void SpinByte::Store()
 {
     const bool empty = field_->IsEmpty();
-    const int value = empty ? field_->MinValue() : field_->Value();
+    const int value = FieldValue(*field_);
     CfgImage[at_()] = std::uint8_t(value);
     if (stored_)
         stored_(value, empty);
@@ -34,20 +54,9 @@ BitBoxes::BitBoxes(std::array<QCheckBox*, 8> boxes, ImageAddress at)
         connect(box, &QCheckBox::toggled, this, &BitBoxes::Store);
 }
 
-std::uint8_t BitBoxes::Composed() const
-{
-    std::uint8_t bits = 0;
-    for (int i = 0; i < 8; ++i)
-        if (boxes_[i]->isChecked())
-            bits |= std::uint8_t(0x80 >> i);
-    return bits;
-}
+std::uint8_t BitBoxes::Composed() const { return std::uint8_t(ComposeBits(boxes_)); }
 
-void BitBoxes::Show(std::uint8_t bits)
-{
-    for (int i = 0; i < 8; ++i)
-        boxes_[i]->setChecked(bits & (0x80 >> i));
-}
+void BitBoxes::Show(std::uint8_t bits) { ShowBits(boxes_, bits); }
 
 void BitBoxes::Fill() { Show(CfgImage[at_()]); }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 class QCheckBox;
 class TSpinEdit;
@@ -20,6 +21,16 @@ inline ImageAddress Fixed(int offset)
 {
     return [offset] { return offset; };
 }
+
+// The value a spin field's writer stores: the field's minimum while its text
+// is empty, else the value it shows (its low 8 bits go into a byte).
+int FieldValue(const TSpinEdit& field);
+
+// A row of check boxes read as bits, the first box the highest bit: eight
+// boxes make a byte, twenty-four a zone mask.
+std::uint32_t ComposeBits(std::span<QCheckBox* const> boxes);
+// Sets the boxes from such bits; a box that changes raises its click event.
+void ShowBits(std::span<QCheckBox* const> boxes, std::uint32_t bits);
 
 // A spin field that edits one byte. Its writer follows the field conventions:
 // an empty field stores the field's minimum, anything else the low 8 bits of
