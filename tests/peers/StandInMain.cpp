@@ -1,0 +1,192 @@
+// velor-standin: our panel or LCD keypad stand-in on a pseudo-terminal, linked
+// as a COM port of the device map, so that a person can try the programmer's
+// processes without hardware. It runs until SIGINT or SIGTERM and then removes
+// its link again.
+#include "peers/KeypadStandIn.h"
+#include "peers/PanelStandIn.h"
+
+#include "platform/WindowsDir.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char Usage[] =
+    "usage: velor-standin [--keypad] [--port N] [--id TEXT] [--speed BPS]\n"
+    "                     [--misbehave KIND[:TIMES][@ADDRESS]]...\n"
+    "\n"
+    "Answers as a panel (or with --keypad as an LCD keypad) on a pseudo-terminal\n"
+    "linked as COM port N (default 1) in <Windows directory>/dosdevices.\n"
+    "  --id TEXT     the identification text (of a keypad: its first part)\n"
+    "  --speed BPS   pace replies at BPS; by default at the speed the port set\n"
+    "  --misbehave   spoil replies: silent, bad-checksum, split, wrong-code, noise\n"
+    "                or hang-up; the next TIMES of them (default every one), only\n"
+    "                those to requests at ADDRESS when given\n";
+
+struct Options {
+    bool keypad = false;
+    int port = 1;
+    int speed = peers::LocalStandIn::FollowPort;
+    std::string id;
+    struct Fault {
+        peers::Misbehaviour kind;
+        int times;
+        int address;
+    };
+    std::vector<Fault> faults;
+};
+
+[[noreturn]] void Fail(const std::string& message)
+{
+    std::fprintf(stderr, "velor-standin: %s\n\n%s", message.c_str(), Usage);
+    std::exit(2);
+}
+
+int Number(const std::string& text, const char* what)
+{
+    try {
+        std::size_t used = 0;
+        const int n = std::stoi(text, &used, 0);
+        if (used == text.size() && n >= 0)
+            return n;
+    } catch (const std::exception&) {
+    }
+    Fail(std::string("not a number for ") + what + ": " + text);
+}
+
+Options::Fault ParseFault(const std::string& spec)
+{
+    std::string kind = spec;
+    int times = -1, address = -1;
+    if (const auto at = kind.find('@'); at != std::string::npos) {
+        address = Number(kind.substr(at + 1), "--misbehave");
+        kind.resize(at);
+    }
+    if (const auto colon = kind.find(':'); colon != std::string::npos) {
+        times = Number(kind.substr(colon + 1), "--misbehave");
+        kind.resize(colon);
+    }
+    const auto named = peers::MisbehaviourNamed(kind);
+    if (!named)
+        Fail("no such misbehaviour: " + kind);
+    return {*named, times, address};
+}
+
+Options Parse(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                Fail(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--keypad")
+            o.keypad = true;
+        else if (arg == "--port")
+            o.port = Number(value(), "--port");
+        else if (arg == "--id")
+            o.id = value();
+        else if (arg == "--speed")
+            o.speed = Number(value(), "--speed");
+        else if (arg == "--misbehave")
+            o.faults.push_back(ParseFault(value()));
+        else if (arg == "--help" || arg == "-h")
+            std::printf("%s", Usage), std::exit(0);
+        else
+            Fail("unknown argument " + arg);
+    }
+    if (o.port < 1 || o.port > 8)
+        Fail("the port is COM1 to COM8");
+    return o;
+}
+
+std::string Hex(const std::vector<std::uint8_t>& bytes)
+{
+    std::string text;
+    char b[4];
+    for (auto byte : bytes) {
+        std::snprintf(b, sizeof b, " %02X", byte);
+        text += b;
+    }
+    return text;
+}
+
+void Print(const peers::Request& request, const std::vector<std::uint8_t>& reply,
+           std::optional<peers::Misbehaviour> fault)
+{
+    std::printf("<-%s", Hex(request.frame).c_str());
+    if (request.address >= 0)
+        std::printf("   (address %d)", request.address);
+    std::printf("\n");
+    if (reply.empty())
+        std::printf("   no reply\n");
+    else if (fault)
+        std::printf("->%s   misbehaving: %s\n", Hex(reply).c_str(), peers::MisbehaviourName(*fault));
+    else
+        std::printf("->%s\n", Hex(reply).c_str());
+    std::fflush(stdout);
+}
+
+std::unique_ptr<peers::LocalStandIn> MakeDevice(const Options& o)
+{
+    if (o.keypad) {
+        auto keypad = std::make_unique<peers::KeypadStandIn>(o.speed);
+        if (!o.id.empty())
+            keypad->SetIdText(0, o.id);
+        return keypad;
+    }
+    auto panel = std::make_unique<peers::PanelStandIn>(o.speed);
+    if (!o.id.empty())
+        panel->SetIdText(o.id);
+    return panel;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options o = Parse(argc, argv);
+
+    // The device's thread must not take the signals: the main thread waits
+    // for them, so that the link is removed on the way out.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+    auto device = MakeDevice(o);
+    const std::string slave = device->SlavePath();
+    if (!peers::LinkComPort(o.port, slave)) {
+        std::fprintf(stderr, "velor-standin: cannot link COM%d: %s/dosdevices/com%d is taken or cannot be made\n",
+                     o.port, platform::WindowsDirectory().c_str(), o.port);
+        return 1;
+    }
+    for (const auto& f : o.faults) {
+        peers::RequestMatch when;
+        if (f.address >= 0)
+            when = [address = f.address](const peers::Request& r) { return r.address == address; };
+        device->Misbehave(f.kind, f.times, when);
+    }
+    device->SetWatcher(Print);
+
+    std::printf("%s stand-in on %s, linked as COM%d (%s/dosdevices/com%d)\n", o.keypad ? "LCD keypad" : "Panel",
+                slave.c_str(), o.port, platform::WindowsDirectory().c_str(), o.port);
+    std::printf("In the programmer choose COM%d as the local port (F5), or set Local=%d in the section\n"
+                "[Communication] of %s before it starts. Ctrl+C ends the stand-in.\n",
+                o.port, o.port, platform::ProfilePath("q_link.ini").c_str());
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stop, &signal);
+    device.reset();
+    peers::UnlinkComPort(o.port, slave);
+    std::printf("stopped; COM%d unlinked\n", o.port);
+    return 0;
+}
