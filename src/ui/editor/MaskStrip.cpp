@@ -2,20 +2,36 @@
 
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QStyle>
 
 namespace {
 constexpr int Frame = 6; // strip edge to the first mark
 }
 
-QFont MarkFont(const QFont& base)
+QFont MarkFont()
 {
     QFont font("DejaVu Sans Mono");
     font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(base.pixelSize() > 0 ? base.pixelSize() : 11);
+    font.setPixelSize(11);
     const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
     font.setLetterSpacing(QFont::AbsoluteSpacing, MarkPitch / 3.0 - advance);
     return font;
+}
+
+MarkRow::MarkRow(QWidget* parent, const QString& name, int marks, int x, int y)
+    : QLabel(parent)
+{
+    setObjectName(name);
+    setFont(MarkFont());
+    setGeometry(x, y, MarkPitch * marks, 14);
+}
+
+void MarkRow::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (rect().contains(event->position().toPoint()))
+        emit Clicked();
 }
 
 MaskStrip::MaskStrip(QWidget* parent, const QString& name, const QString& prefix, int boxes,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QLabel>
 
 #include <vector>
 
@@ -15,7 +16,22 @@ constexpr int MarkPitch = 21;
 
 // The fixed-pitch font of the header rows and the mark rows, seven pixels a
 // character, so that the strip's boxes line up with the marks.
-QFont MarkFont(const QFont& base);
+QFont MarkFont();
+
+// The text of a mask row in the mark font; a click on it opens the row for
+// editing.
+class MarkRow : public QLabel {
+    Q_OBJECT
+public:
+    // A row of `marks` marks whose first mark stands at x.
+    MarkRow(QWidget* parent, const QString& name, int marks, int x, int y);
+
+signals:
+    void Clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
 
 class MaskStrip : public QGroupBox {
     Q_OBJECT
