@@ -1,5 +1,7 @@
 #include "ui/editor/MaskStrip.h"
 
+#include "ui/editor/Bindings.h"
+
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -52,20 +54,9 @@ MaskStrip::MaskStrip(QWidget* parent, const QString& name, const QString& prefix
     setGeometry(firstMarkX - Frame, 0, 2 * Frame + MarkPitch * (boxes - 1) + MarkPitch / 3, 20);
 }
 
-void MaskStrip::Show(int mask)
-{
-    const int top = int(boxes_.size()) - 1;
-    for (int i = 0; i <= top; ++i)
-        boxes_[i]->setChecked((mask >> (top - i)) & 1);
-}
+void MaskStrip::Show(int mask) { ShowBits(boxes_, std::uint32_t(mask)); }
 
-int MaskStrip::Read() const
-{
-    int mask = 0;
-    for (QCheckBox* box : boxes_)
-        mask = mask << 1 | (box->isChecked() ? 1 : 0);
-    return mask;
-}
+int MaskStrip::Read() const { return int(ComposeBits(boxes_)); }
 
 void MaskStrip::mouseDoubleClickEvent(QMouseEvent* event)
 {

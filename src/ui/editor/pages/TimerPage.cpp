@@ -1,10 +1,117 @@
 #include "ui/editor/pages/TimerPage.h"
 
-TimerPage::TimerPage(ConfigEditor& editor)
-    : EditorPage(editor, "Timer", 8)
+#include "config/CfgImage.h"
+#include "platform/qt/SpinEdit.h"
+#include "text/TimerPageTexts.h"
+#include "ui/Widgets.h"
+#include "ui/editor/Bindings.h"
+#include "ui/editor/MaskStrip.h"
+
+#include <QLabel>
+
+namespace {
+
+// Row n's text stands at RowTop(n) + 6; the fields of the selected timer at
+// RowTop(t), over its text.
+constexpr int RowX = 74;
+int RowTop(int timer) { return 40 + 24 * (timer - 1); }
+
+// The row text in the mark font, seven pixels a character: the hours and
+// minutes stand at these characters, and the fields over them.
+constexpr int TimeColumns[4] = {0, 5, 26, 31};
+constexpr int CharWidth = MarkPitch / 3;
+
+// "HH : MM", 19 spaces, "HH : MM"; a number below 10 gets a leading 0, a
+// larger one shows all its digits.
+QString TimerRowText(const std::uint8_t* record)
 {
+    return QString::asprintf("%02d : %02d%19s%02d : %02d", record[0], record[1], "", record[2], record[3]);
+}
+
+} // namespace
+
+TimerPage::TimerPage(ConfigEditor& editor)
+    : EditorPage(editor, "Timer", mm::Timers)
+{
+    const auto& t = txt::timerPageTexts();
+
+    NewLabel(this, "Label22", Q(t.Label22), RowX - 4, 20);
+    NewLabel(this, "Label23", Q(t.Label23), RowX + CharWidth * TimeColumns[2] - 4, 20);
+    for (int n = 1; n <= mm::Timers; ++n) {
+        NewLabel(this, QString("Label%1").arg(23 + n), Q(t.Timer[n - 1]), 8, RowTop(n) + 4);
+        QLabel* row = NewLabel(this, QString("T_T%1").arg(n), QString(), RowX, RowTop(n) + 6);
+        row->setFont(MarkFont());
+        row->setFixedWidth(CharWidth * 36);
+        rowTexts_[n - 1] = row;
+    }
+
+    const char* names[4] = {"T_On_H", "T_On_M", "T_Off_H", "T_Off_M"};
+    const int maxima[4] = {23, 59, 23, 59};
+    TSpinEdit** fields[4] = {&T_On_H, &T_On_M, &T_Off_H, &T_Off_M};
+    for (int k = 0; k < 4; ++k) {
+        TSpinEdit* field =
+            NewSpinEdit(this, names[k], 0, maxima[k], RowX + CharWidth * TimeColumns[k] - 5, RowTop(1), 2);
+        field->resize(34, field->height());
+        *fields[k] = field;
+        times_[k] = new SpinByte(field, ItemAddress(mm::TimerRecords + k, mm::TimerRecordSize));
+    }
+
+    // The global times.
+    const int labelX = 326;
+    const int fieldX = 474;
+    const int unitX = 526;
+    auto globalTime = [&](const char* label, const char* caption, const char* name, int min, int y,
+                          const char* unit, int offset) {
+        NewLabel(this, label, Q(caption), labelX, y + 3);
+        TSpinEdit* field = NewSpinEdit(this, name, min, 255, fieldX, y, 3);
+        NewLabel(this, unit, Q(t.Seconds), unitX, y + 3);
+        return new SpinByte(field, Fixed(offset));
+    };
+    entryTime_ = globalTime("Label39", t.Label39, "SpinEdit7", 0, 40, "Label42", mm::EntryTime);
+    alarmTime_ = globalTime("Label40", t.Label40, "SpinEdit8", 0, 68, "Label43", mm::KeypadAlarmTime);
+    restoreDelay_ = globalTime("Label41", t.Label41, "SpinEdit9", 0, 96, "Label44", mm::ZoneRestoreDelay);
+    returnTime_ = globalTime("Label35", t.Label35, "SpinEdit10", 15, 124, "Label36", mm::KeypadReturnTime);
+
+    NewLabel(this, "Label87", Q(t.Label87), labelX, 167);
+    TSpinEdit* rtc = NewSpinEdit(this, "SpinEdit28", 0, 255, fieldX, 164, 3);
+    Label88 = NewLabel(this, "Label88", QString(), fieldX, 192);
+    Label88->setFont(MarkFont());
+    Label88->setFixedWidth(CharWidth * 14);
+    rtcCorrection_ = new SpinByte(rtc, Fixed(mm::RtcCorrection),
+                                  [this](int value, bool empty) { SpinEdit28Change(value, empty); });
+}
+
+// The clock correction: bit 7 set corrects the clock backwards, bits 0..6 are
+// the seconds per day.
+void TimerPage::SpinEdit28Change(int value, bool empty)
+{
+    const int v = empty ? 0 : value;
+    Label88->setText(QString::asprintf("%s%3d", v & 0x80 ? "- " : "+ ", v & 0x7F)
+                     + Q(txt::timerPageTexts().PerDay));
+}
+
+void TimerPage::ShowTimerRows()
+{
+    for (int n = 1; n <= mm::Timers; ++n)
+        rowTexts_[n - 1]->setText(TimerRowText(CfgImage + mm::TimerRecords + mm::TimerRecordSize * (n - 1)));
 }
 
 void TimerPage::FillTimerPage()
 {
+    const int timer = Item();
+    if (timer < 1 || timer > mm::Timers)
+        return;
+    for (SpinByte* global : {entryTime_, alarmTime_, restoreDelay_, returnTime_, rtcCorrection_})
+        global->Fill();
+    // The rows show what is stored, also a time the fields cannot show; the
+    // fields' corrections appear in the rows at the next fill.
+    ShowTimerRows();
+    for (SpinByte* time : times_) {
+        time->Fill();
+        time->Field()->move(time->Field()->x(), RowTop(timer));
+    }
+    for (SpinByte* global : {entryTime_, alarmTime_, restoreDelay_, returnTime_, rtcCorrection_})
+        global->Store();
+    for (SpinByte* time : times_)
+        time->Store();
 }
