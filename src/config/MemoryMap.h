@@ -35,6 +35,11 @@ constexpr int PartitionPriorityZones = 319;
 
 constexpr int KeypadRecords = 119;  // + 3(k-1): partition, GoTo bits, options
 constexpr int KeypadRecordSize = 3;
+namespace keypad {                  // bytes of a keypad record
+constexpr int Partition = 0;        // assigned partition 1..8
+constexpr int GoTo = 1;             // partitions it may switch to, partition 1 = bit 7
+constexpr int Options = 2;
+} // namespace keypad
 // 131..142 are not edited
 constexpr int PartitionSoundOptions = 143; // + (p-1)
 
@@ -48,6 +53,19 @@ constexpr int ZoneDualAlarmTime = 1081;
 
 constexpr int OutputRecords = 343;  // + 13(o-1)
 constexpr int OutputRecordSize = 13;
+namespace output {                  // bytes of an output record
+constexpr int Function = 0;
+constexpr int CutOffTime = 1;       // minutes or seconds by an option bit
+constexpr int Options = 2;
+constexpr int Troubles = 3;
+constexpr int PartitionStates = 4;
+constexpr int ZoneStates = 5;
+constexpr int ZoneMask = 6;         // 3 bytes
+constexpr int Partitions = 9;
+constexpr int RestoreDelay = 10;    // minutes or seconds by an option bit
+constexpr int ActiveTimers = 11;
+constexpr int PassiveTimers = 12;
+} // namespace output
 
 constexpr int PartitionExitTime = 447; // + (p-1)
 constexpr int EntryTime = 455;
@@ -98,6 +116,15 @@ constexpr int GprsTimes = 1106;           // 1106..1109
 
 constexpr int UserCodeRecords = 1110;     // + 7(u-1)
 constexpr int UserCodeRecordSize = 7;
+namespace usercode {                      // bytes of a user-code record
+constexpr int Digits12 = 0;               // BCD, 0xF an absent digit
+constexpr int Digits34 = 1;
+constexpr int Digits56 = 2;
+constexpr int ArmPartitions = 3;
+constexpr int DisarmPartitions = 4;
+constexpr int Outputs = 5;
+constexpr int Options = 6;
+} // namespace usercode
 
 constexpr int JournalStartIndex = 1278;   // oldest record
 constexpr int JournalEndIndex = 1279;     // one past the newest

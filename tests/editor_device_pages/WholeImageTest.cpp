@@ -28,6 +28,9 @@ const std::vector<Rule>& Rules()
     static const std::vector<Rule> rules = {
         // keypad k's assigned partition, field 1..8
         {mm::KeypadRecords, mm::KeypadRecordSize, mm::Keypads, [](int v) { return Clamp(v, 1, 8); }},
+        // UART protocol 0..3 and speed index 0..4
+        {mm::UartProtocol, 1, 1, [](int v) { return Clamp(v, 0, 3); }},
+        {mm::UartSpeedIndex, 1, 1, [](int v) { return Clamp(v, 0, 4); }},
     };
     return rules;
 }
@@ -40,7 +43,7 @@ int Stored(int offset, int before)
     return before;
 }
 
-const char* const Pages[] = {"Keypad"};
+const char* const Pages[] = {"Keypad", "UART"};
 
 } // namespace
 

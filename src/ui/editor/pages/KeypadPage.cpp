@@ -43,7 +43,7 @@ KeypadPage::KeypadPage(ConfigEditor& editor)
     NewLabel(this, "Label45", Q(t.Label45), 8, 12);
     SpinEdit11 = NewSpinEdit(this, "SpinEdit11", 1, 8, 200, 8, 1);
     SpinEdit11->SetEditorEnabled(false);
-    partition_ = new SpinByte(SpinEdit11, recordByte(0));
+    partition_ = new SpinByte(SpinEdit11, recordByte(mm::keypad::Partition));
 
     NewLabel(this, "Label46", Q(t.Label46), 8, 40);
     QStringList digits;
@@ -59,14 +59,14 @@ KeypadPage::KeypadPage(ConfigEditor& editor)
     std::array<QCheckBox*, 8> goTo;
     for (int i = 0; i < 8; ++i)
         goTo[i] = NewCheckBox(GroupBox5, goToNames[i], Q(t.GoTo[i]), 10 + 84 * (i % 4), 20 + 22 * (i / 4));
-    goTo_ = new BitBoxes(goTo, recordByte(1));
+    goTo_ = new BitBoxes(goTo, recordByte(mm::keypad::GoTo));
 
     GroupBox6 = NewGroupBox(this, "GroupBox6", Q(t.GroupBox6), 8, 140, 580, 146);
     std::array<QCheckBox*, 8> options;
     for (int i = 0; i < 8; ++i)
         options[i] = NewCheckBox(GroupBox6, QString("CheckBox%1").arg(29 + i), Q(t.Options[i]), 10,
                                  18 + 15 * i);
-    options_ = new BitBoxes(options, recordByte(2));
+    options_ = new BitBoxes(options, recordByte(mm::keypad::Options));
 
     GroupBox7 = NewGroupBox(this, "GroupBox7", Q(t.GroupBox7), 364, 4, 224, 132);
     const char* timeLabels[3] = {t.Label47, t.Label48, t.Label49};

@@ -1,10 +1,68 @@
 #include "ui/editor/pages/UartPage.h"
 
+#include "config/CfgImage.h"
+#include "platform/qt/SpinEdit.h"
+#include "text/UartPageTexts.h"
+#include "ui/Widgets.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <span>
+
+namespace {
+
+// The text of a stored value, empty for a value the table does not name.
+QString ValueText(std::span<const char* const> texts, int value)
+{
+    const auto byte = std::size_t(std::uint8_t(value));
+    return byte < texts.size() ? Q(texts[byte]) : QString();
+}
+
+} // namespace
+
 UartPage::UartPage(ConfigEditor& editor)
     : EditorPage(editor, "UART", NoItems)
 {
+    const auto& t = txt::uartPageTexts();
+
+    NewLabel(this, "Label62", Q(t.Label62), 8, 12);
+    SpinEdit18 = NewSpinEdit(this, "SpinEdit18", 0, 3, 200, 8, 1);
+    Label63 = NewLabel(this, "Label63", QString(), 250, 12);
+    protocol_ = new SpinByte(SpinEdit18, Fixed(mm::UartProtocol), [this, &t](int value, bool) {
+        Label63->setText(ValueText(t.Protocols, value));
+        Label63->adjustSize();
+    });
+
+    NewLabel(this, "Label65", Q(t.Label65), 8, 40);
+    SpinEdit19 = NewSpinEdit(this, "SpinEdit19", 0, 4, 200, 36, 1);
+    Label64 = NewLabel(this, "Label64", QString(), 250, 40);
+    // The index reaches 5 (9600 bps) only while a typed 5 stands in the field.
+    speed_ = new SpinByte(SpinEdit19, Fixed(mm::UartSpeedIndex), [this, &t](int value, bool) {
+        Label64->setText(ValueText(t.Speeds, value));
+        Label64->adjustSize();
+    });
+
+    NewLabel(this, "Label179", Q(t.Label179), 8, 68);
+    SpinEdit44 = NewSpinEdit(this, "SpinEdit44", 0, 255, 200, 64, 3);
+    NewLabel(this, "Label180", Q(t.Label180), 258, 68);
+    disableTime_ = new SpinByte(SpinEdit44, Fixed(mm::GsmDisableTime));
+
+    UART_Option = NewGroupBox(this, "UART_Option", Q(t.UART_Option), 8, 100, 580, 160);
+    std::array<QCheckBox*, 8> boxes;
+    for (int i = 0; i < 8; ++i)
+        boxes[i] = NewCheckBox(UART_Option, QString("UART_%1").arg(i + 1), Q(t.GsmOptions[i]), 10, 20 + 17 * i);
+    gsmOptions_ = new BitBoxes(boxes, Fixed(mm::GsmOptions));
 }
 
 void UartPage::FillUartPage()
 {
+    gsmOptions_->Fill();
+    // Each field stores what it shows: a value beyond its range becomes its maximum.
+    for (SpinByte* field : {protocol_, speed_, disableTime_}) {
+        field->Fill();
+        field->Store();
+    }
+    SpinEdit18->setFocus();
 }

@@ -1,0 +1,155 @@
+#include "config/CfgImage.h"
+#include "platform/qt/SpinEdit.h"
+#include "support/FormFixture.h"
+#include "text/Edition.h"
+#include "ui/MainWindow.h"
+#include "ui/editor/ConfigEditor.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString Sk(const char* sk, const char* en) { return QString::fromUtf8(txt::slovak() ? sk : en); }
+
+} // namespace
+
+class UartPageTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FormFixture> f;
+
+    QString label(const char* name) { return f->find<QLabel>(name)->text(); }
+
+    // Types into a field as a user would, replacing what it shows.
+    void type(const char* field, const char* text)
+    {
+        TSpinEdit* spin = f->spin(field);
+        spin->setFocus();
+        spin->editor()->selectAll();
+        QTest::keyClicks(spin->editor(), text);
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<FormFixture>();
+        f->form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&f->form()));
+    }
+    void cleanup() { f.reset(); }
+
+    void valueShownWithItsText_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("text");
+        const int protocol = mm::UartProtocol;
+        const int speed = mm::UartSpeedIndex;
+        QTest::newRow("not used") << protocol << "SpinEdit18" << "Label63" << 0 << 0 << Sk("Nepoužité", "NOT used");
+        QTest::newRow("Qelsor") << protocol << "SpinEdit18" << "Label63" << 1 << 1 << "Qelsor";
+        QTest::newRow("GSM") << protocol << "SpinEdit18" << "Label63" << 2 << 2 << "GSM 0707";
+        QTest::newRow("GPRS") << protocol << "SpinEdit18" << "Label63" << 3 << 3 << "GPRS";
+        QTest::newRow("protocol beyond") << protocol << "SpinEdit18" << "Label63" << 200 << 3 << "GPRS";
+        QTest::newRow("300") << speed << "SpinEdit19" << "Label64" << 0 << 0 << "300 bps";
+        QTest::newRow("2400") << speed << "SpinEdit19" << "Label64" << 3 << 3 << "2400 bps";
+        QTest::newRow("4800") << speed << "SpinEdit19" << "Label64" << 4 << 4 << "4800 bps";
+        QTest::newRow("9600 is beyond the field") << speed << "SpinEdit19" << "Label64" << 5 << 4 << "4800 bps";
+        QTest::newRow("speed 255") << speed << "SpinEdit19" << "Label64" << 255 << 4 << "4800 bps";
+    }
+    void valueShownWithItsText()
+    {
+        QFETCH(int, offset);
+        QFETCH(QString, field);
+        QFETCH(QString, label);
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        QFETCH(QString, text);
+        CfgImage[offset] = std::uint8_t(stored);
+        f->show("UART");
+        QCOMPARE(f->spin(field)->Value(), shown);
+        QCOMPARE(int(CfgImage[offset]), shown);
+        QCOMPARE(this->label(qPrintable(label)), text);
+    }
+
+    void typedSpeedIsStoredUntilTheFieldIsLeft_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("5 has a text") << "5" << "9600 bps";
+        QTest::newRow("7 has none") << "7" << "";
+    }
+    void typedSpeedIsStoredUntilTheFieldIsLeft()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        f->show("UART");
+        type("SpinEdit19", qPrintable(typed));
+        QCOMPARE(int(CfgImage[mm::UartSpeedIndex]), typed.toInt());
+        QCOMPARE(label("Label64"), text);
+        f->spin("SpinEdit44")->setFocus();
+        QCOMPARE(int(CfgImage[mm::UartSpeedIndex]), 4);
+        QCOMPARE(label("Label64"), QString("4800 bps"));
+    }
+
+    void clearedFieldsStoreZero()
+    {
+        CfgImage[mm::UartProtocol] = 2;
+        CfgImage[mm::GsmDisableTime] = 90;
+        f->show("UART");
+        QCOMPARE(f->spin("SpinEdit44")->Text(), QString("90"));
+        f->spin("SpinEdit18")->SetText("");
+        f->spin("SpinEdit44")->SetText("");
+        QCOMPARE(int(CfgImage[mm::UartProtocol]), 0);
+        QCOMPARE(label("Label63"), Sk("Nepoužité", "NOT used"));
+        QCOMPARE(int(CfgImage[mm::GsmDisableTime]), 0);
+        type("SpinEdit44", "240");
+        QCOMPARE(int(CfgImage[mm::GsmDisableTime]), 240);
+    }
+
+    void gsmOptionsShowAndComposeTheirByte()
+    {
+        CfgImage[mm::GsmOptions] = 0x81;
+        f->show("UART");
+        QVERIFY(f->box("UART_1")->isChecked());
+        QVERIFY(f->box("UART_8")->isChecked());
+        QVERIFY(!f->box("UART_2")->isChecked());
+        QCOMPARE(int(CfgImage[mm::GsmOptions]), 0x81);
+        f->box("UART_3")->click();
+        f->box("UART_8")->click();
+        QCOMPARE(int(CfgImage[mm::GsmOptions]), 0xA0);
+    }
+
+    void fillingThePageFocusesTheProtocol()
+    {
+        f->show("UART");
+        f->spin("SpinEdit44")->setFocus();
+        f->editor().ExtPageControl2Change(); // the refresh after a read or a file load
+        QCOMPARE(QApplication::focusWidget(), f->spin("SpinEdit18")->editor());
+    }
+
+    void textsOfTheEdition()
+    {
+        f->show("UART");
+        QCOMPARE(label("Label62"), Sk("Komunikačný protokol", "Communication protocol"));
+        QCOMPARE(label("Label65"), Sk("Prenosová rýchlosť", "Local communication speed"));
+        QCOMPARE(label("Label179"), Sk("Čas blokovania GSM", "GSM disable time"));
+        QCOMPARE(label("Label180"), QString("min."));
+        QCOMPARE(f->find<QGroupBox>("UART_Option")->title(), Sk("  Parametre  GSM  ", "  Parameters for GSM  "));
+        QCOMPARE(f->box("UART_1")->text(), Sk("\"Multi Alarm\" protokol  (nie \"Single Alarm\")",
+                                              "\"Multi ALARM\" mode (not \"Single ALARM\")"));
+        QCOMPARE(f->box("UART_6")->text(), Sk("Blokovanie diaľkovej zmeny užívateľskych kódov",
+                                              "Disable remote change user PIN's"));
+    }
+};
+
+QTEST_MAIN(UartPageTest)
+#include "UartPageTest.moc"
