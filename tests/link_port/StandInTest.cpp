@@ -44,16 +44,15 @@ public:
         ASSERT_TRUE(port.OpenPort());
     }
 
-    // Sends a request and returns the deliveries that answer it: whatever
-    // comes until the line has been quiet for a while.
-    Chunks Ask(const Bytes& request)
+    // Sends a request and returns the deliveries that answer it: waits for
+    // the number expected, then a while longer for any that should not come.
+    Chunks Ask(const Bytes& request, std::size_t expected = 1)
     {
         chunks.clear();
         EXPECT_TRUE(port.SendBytes(request.data(), std::uint16_t(request.size())));
-        if (!WaitForChunks(1, 300ms))
-            return {};
-        while (WaitForChunks(chunks.size() + 1, 150ms)) {
-        }
+        if (expected > 0)
+            WaitForChunks(expected, 2s);
+        Settle(expected > 0 ? 100ms : 400ms);
         return chunks;
     }
 
@@ -70,12 +69,17 @@ TEST_F(PanelTest, AnswersIdentifyPollAndReadAtThePaceOfTheLine)
     EXPECT_EQ(Ask(Frame({0xD1, 0x00})), Chunks{Frame({0x51, 0x03, 0x00, 0x00, 0x00})});
 
     device.SetMemory(0x0140, Block(0xA0));
+    const Bytes read = Frame({0x8A, 0x04, 0x01, 0x40, 0x71, 0x39});
+    chunks.clear();
     const auto start = std::chrono::steady_clock::now();
-    const auto reply = Ask(Frame({0x8A, 0x04, 0x01, 0x40, 0x71, 0x39}));
-    ASSERT_EQ(reply.size(), 1u); // no pause of 50 ms inside the reply
-    EXPECT_EQ(reply[0], Frame(Join({0x0A, 0x12, 0x01, 0x40}, Block(0xA0))));
+    ASSERT_TRUE(port.SendBytes(read.data(), std::uint16_t(read.size())));
+    ASSERT_TRUE(WaitForChunks(1));
+    const auto took = std::chrono::steady_clock::now() - start;
+    Settle(100ms);
+    ASSERT_EQ(chunks.size(), 1u); // no pause of 50 ms inside the reply
+    EXPECT_EQ(chunks[0], Frame(Join({0x0A, 0x12, 0x01, 0x40}, Block(0xA0))));
     // 21 bytes at 4800 bps take 44 ms on the wire, then the chunk's 50 ms of silence
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 85ms);
+    EXPECT_GE(took, 85ms);
 
     const auto log = device.Requests();
     ASSERT_EQ(log.size(), 3u);
@@ -105,7 +109,7 @@ TEST_F(PanelTest, HonoursAccessCodesAsAConfigurationWriteChangesThem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto reply = Ask(c.request);
+        const auto reply = Ask(c.request, c.answered ? 1 : 0);
         ASSERT_EQ(reply.size(), c.answered ? 1u : 0u);
         if (c.answered) {
             EXPECT_EQ(reply[0][0], c.request[0] & 0x7F);
@@ -136,12 +140,12 @@ TEST_F(PanelTest, EachMisbehaviourSpoilsTheReplyItsWay)
     for (const auto& c : cases) {
         SCOPED_TRACE(peers::MisbehaviourName(c.kind));
         device.Misbehave(c.kind);
-        EXPECT_EQ(Ask({0x86, 0x00, 0x79}), c.expected);
+        EXPECT_EQ(Ask({0x86, 0x00, 0x79}, c.expected.size()), c.expected);
         EXPECT_EQ(Ask({0x86, 0x00, 0x79}), Chunks{good}); // once only
     }
 
     device.Misbehave(Misbehaviour::HangUp);
-    Ask({0x86, 0x00, 0x79});
+    Ask({0x86, 0x00, 0x79}, 0);
     EXPECT_TRUE(device.HungUp());
     EXPECT_TRUE(peers::WaitUntil([&] { return faults > 0; }, 3s, Pump));
 }
@@ -153,10 +157,10 @@ TEST_F(PanelTest, MisbehaviourPicksItsRepliesByCountAndByRequest)
     };
     device.Misbehave(Misbehaviour::Silent, 2);
     device.Misbehave(Misbehaviour::Silent, 1, [](const peers::Request& r) { return r.address == 512; });
-    EXPECT_TRUE(Ask(read(496)).empty());
-    EXPECT_TRUE(Ask(read(496)).empty());
+    EXPECT_TRUE(Ask(read(496), 0).empty());
+    EXPECT_TRUE(Ask(read(496), 0).empty());
     EXPECT_EQ(Ask(read(496)).size(), 1u);
-    EXPECT_TRUE(Ask(read(512)).empty());
+    EXPECT_TRUE(Ask(read(512), 0).empty());
     EXPECT_EQ(Ask(read(512)).size(), 1u);
     EXPECT_EQ(device.RequestCount(), 5u); // a spoilt reply still logs its request
 }
@@ -183,7 +187,7 @@ TEST_F(KeypadTest, AnswersIdentifyAndMemoryRequestsAndNothingElse)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Ask(c.request), c.expected);
+        EXPECT_EQ(Ask(c.request, c.expected.size()), c.expected);
     }
 }
 
