@@ -1,0 +1,67 @@
+#include "config/qt/Login.h"
+
+#include "config/AccessSettings.h"
+#include "config/Users.h"
+#include "config/qt/UserPsw.h"
+#include "platform/VolumeSerial.h"
+#include "platform/qt/MessageBox.h"
+#include "text/ConfigTexts.h"
+
+#include <QWidget>
+
+namespace {
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString NewInstallationMessage(const DefaultPasswords& defaults)
+{
+    const auto& t = txt::configTexts();
+    return Q(t.DefaultPasswordsSet) + "\r\r" + Q(t.AdministratorLine) +
+           QString::fromStdString(defaults.administrator) + "\r" + Q(t.User1Line) +
+           QString::fromStdString(defaults.user1);
+}
+
+void AskPassword(QWidget* mainWindow)
+{
+    TUserPsw dialog(mainWindow);
+    dialog.exec();
+    if (!MatchPassword()) {
+        CodedModeEnabled = false;
+        LoginState.user = -1;
+    }
+}
+
+} // namespace
+
+QString LoginCaption(int user)
+{
+    const auto& t = txt::configTexts();
+    if (user == 0)
+        return Q(t.Administrator);
+    if (user >= 1 && user < UserCount)
+        return Q(t.User) + QString::number(user);
+    return Q(t.NobodyLoggedIn);
+}
+
+void RunLogin(QWidget* mainWindow, const QString& titlePrefix, const std::string& dataDir)
+{
+    const auto& t = txt::configTexts();
+    const DefaultPasswords defaults = ReadDefaultPasswords();
+    switch (OpenUserDatabase(UsersFilePath(dataDir), platform::WindowsVolumeSerial(), LoadFixedKey(),
+                             defaults)) {
+    case UserDatabase::Created:
+        platform::MessageBox(mainWindow, NewInstallationMessage(defaults), Q(t.NewInstallationTitle));
+        break;
+    case UserDatabase::CreateFailed:
+        platform::MessageBox(mainWindow, Q(t.UsersNotCreated), Q(t.UsersNotCreatedTitle));
+        break;
+    case UserDatabase::Usable:
+    case UserDatabase::NoSerial:
+        break;
+    }
+    if (CodedModeEnabled)
+        AskPassword(mainWindow);
+    if (!CodedModeEnabled)
+        platform::MessageBox(mainWindow, Q(t.CodedModeDisabled), Q(t.CodedModeDisabledTitle));
+    mainWindow->setWindowTitle(titlePrefix + LoginCaption(LoginState.user));
+}

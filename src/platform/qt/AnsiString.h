@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/AnsiText.h"
+
+#include <QFile>
+#include <QString>
+
+#include <string>
+
+namespace platform {
+
+// A text of a control as the Windows-1250 bytes that files hold, and back.
+inline std::string ToAnsi(const QString& text) { return AnsiFromUtf8(text.toStdString()); }
+inline QString FromAnsi(const std::string& bytes) { return QString::fromStdString(Utf8FromAnsi(bytes)); }
+
+// A file name as the system calls take it.
+inline std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+} // namespace platform
