@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "config/CfgImage.h"
+#include "config/qt/Login.h"
 #include "platform/ComPorts.h"
 #include "platform/IniFile.h"
 #include "platform/WindowsDir.h"
@@ -70,6 +71,7 @@ TForm1::TForm1(QWidget* parent)
     StatusBar1 = new TStatusBar(this, "StatusBar1", {315, 50});
     setStatusBar(StatusBar1);
     ConnectLink();
+    ConnectFileCommands();
     FormCreate();
 
     if (const QScreen* screen = this->screen())
@@ -203,9 +205,7 @@ bool TForm1::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void TForm1::FormActivate()
-{
-}
+void TForm1::FormActivate() { RunLogin(this, TitlePrefix, Settings.DataDir); }
 
 void TForm1::FormDestroy()
 {

@@ -21,7 +21,8 @@ class TStatusBar;
 // run; its handlers are split over several files by what they serve:
 // MainWindow.cpp (start, menu, life cycle), Modes.cpp (the two working modes
 // and the top tab switch), MainWindowLink.cpp (the local link and the
-// connection settings).
+// connection settings), MainWindowFiles.cpp (configuration files, log-in and
+// user administration).
 class TForm1 : public QMainWindow, private LocalLinkWindow {
     Q_OBJECT
 public:
@@ -36,6 +37,10 @@ public:
     void Test1Click();
     void Exit2Click();
     void Manul1Click();
+    void Loa1Click();
+    void Save2Click();
+    void RegistrationClick();
+    void UserCfgClick();
 
     // The local link: its engine ticks on Timer1 and takes LocalPort's deliveries.
     void Timer1Timer();
@@ -90,6 +95,7 @@ private:
     void FormActivate();
     void FormDestroy();
     void BuildMenu();
+    void ConnectFileCommands();
     void BuildPages();
     // Opening the two serial ports at start, as soon as the settings name them.
     bool OpenLocalPortAtStart(int port);

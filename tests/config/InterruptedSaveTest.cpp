@@ -1,4 +1,5 @@
 #include "ConfigFixtures.h"
+#include "FileSizeLimit.h"
 
 #include "config/ConfigFile.h"
 #include "config/Users.h"
@@ -11,7 +12,6 @@
 #include <csignal>
 #include <dirent.h>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,23 +34,6 @@ std::vector<std::string> Leftovers(const std::string& dir, const std::string& ke
     }
     return names;
 }
-
-// A disk that fills up after limit bytes of any one file.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit lower = old_;
-        lower.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
-private:
-    rlimit old_{};
-};
 
 struct Saver {
     const char* name;

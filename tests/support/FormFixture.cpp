@@ -1,6 +1,7 @@
 #include "support/FormFixture.h"
 
 #include "config/CfgImage.h"
+#include "platform/VolumeSerial.h"
 #include "platform/qt/SpinEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/editor/ConfigEditor.h"
@@ -18,12 +19,16 @@ FormFixture::FormFixture()
         boxes.append(call);
         return answer;
     });
+    // a PC without a fixed disk: the log-in at the window's first activation
+    // says that coded files are off and asks for no password
+    platform::SetVolumeSerialHook([] { return std::optional<std::uint32_t>(); });
     form_ = std::make_unique<TForm1>();
 }
 
 FormFixture::~FormFixture()
 {
     form_.reset();
+    platform::SetVolumeSerialHook({});
     platform::SetMessageBoxHook({});
 }
 

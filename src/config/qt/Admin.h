@@ -43,6 +43,7 @@ private:
     std::string usersFile_;
 };
 
-// The User menu's configuration command: refused while nobody is logged in; the administrator gets the
-// dialog again after every completed save, a user sees it once.
+// The User menu's configuration command: refused while nobody is logged in;
+// the administrator gets the dialog again after every completed save, a user
+// sees it once.
 void RunUserAdministration(QWidget* mainWindow, const std::string& dataDir);
