@@ -18,10 +18,14 @@ using namespace std::chrono_literals;
 struct Program {
     pid_t pid = -1;
 
+    // Started in the folder of its message log, which is also where the log-in
+    // keeps its users file (the settings' default "Dir").
     Program(const char* path, const std::string& messageLog)
     {
         pid = fork();
         if (pid == 0) {
+            if (chdir(messageLog.substr(0, messageLog.rfind('/')).c_str()) != 0)
+                _exit(126);
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
             setenv("VELOR_MESSAGE_LOG", messageLog.c_str(), 1);
             execl(path, path, static_cast<char*>(nullptr));
@@ -78,10 +82,11 @@ bool WaitForFile(const std::string& path)
 void ExpectSecondCopyRefused(const char* first, const char* second, const std::string& message)
 {
     TempWinDir dir;
-    const auto log = dir.file("boxes.log");
-    Program running(first, log);
+    // each copy logs its own boxes: the running one has its log-in to show
+    Program running(first, dir.file("running.log"));
     ASSERT_TRUE(WaitForFile(dir.file("q_link.ini")));
 
+    const auto log = dir.file("boxes.log");
     Program refused(second, log);
     ASSERT_TRUE(refused.EndsWithin(10s)) << "the second copy must end on its own";
     int status = 0;
@@ -106,17 +111,17 @@ TEST(ProgramStart, SlovakCopyIsRefusedWhileTheEnglishOneRuns)
 TEST(ProgramStart, KilledCopyNeverBlocksTheNextStart)
 {
     TempWinDir dir;
-    const auto log = dir.file("boxes.log");
     {
-        Program killed(Q_LINKSK, log);
+        Program killed(Q_LINKSK, dir.file("killed.log"));
         ASSERT_TRUE(WaitForFile(dir.file("q_link.ini")));
         kill(killed.pid, SIGKILL);
         ASSERT_TRUE(killed.EndsWithin(5s));
     }
     std::remove(dir.file("q_link.ini").c_str());
+    const auto log = dir.file("boxes.log");
     Program next(Q_LINK, log);
     ASSERT_TRUE(WaitForFile(dir.file("q_link.ini")));
     std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(next.Ended());
-    EXPECT_EQ(TempWinDir::read(log), "");
+    EXPECT_EQ(TempWinDir::read(log).find("Another copy is running !"), std::string::npos);
 }

@@ -6,6 +6,7 @@ sk=$1
 en=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+cd "$work" # the log-in keeps its users file in the start folder
 export VELOR_WINDIR=$work/windows XDG_RUNTIME_DIR=$work/run VELOR_MESSAGE_LOG=$work/boxes.log
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
