@@ -15,4 +15,6 @@ for kind in release sanitize; do
   bash scripts/build.sh "$kind"
   (cd "build/$kind" && ctest --output-on-failure -j "$(nproc)")
 done
+echo "== fuzz (short runs)"
+bash scripts/fuzz.sh 5
 echo "== all tests passed"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer entry points with clang into build/fuzz and runs each
+# for the given number of seconds (default 60), keeping its corpus in
+# build/fuzz/corpus. A crash leaves its input in build/fuzz and fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELOR_FUZZ=ON >/dev/null
+fuzzers=(fuzz_config_file fuzz_users_file)
+cmake --build build/fuzz --target "${fuzzers[@]}"
+for fuzzer in "${fuzzers[@]}"; do
+  mkdir -p "build/fuzz/corpus/$fuzzer"
+  log="build/fuzz/$fuzzer.log"
+  echo "== $fuzzer, $seconds s"
+  if ! "build/fuzz/tests/fuzz/$fuzzer" "build/fuzz/corpus/$fuzzer" -max_total_time="$seconds" \
+      -max_len=16384 -artifact_prefix=build/fuzz/ -print_final_stats=1 >"$log" 2>&1; then
+    tail -40 "$log"
+    exit 1
+  fi
+  grep -E "^(Done|stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb))" "$log"
+done
