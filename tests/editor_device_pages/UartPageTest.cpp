@@ -1,23 +1,13 @@
+#include "PageTest.h"
 #include "config/CfgImage.h"
-#include "platform/qt/SpinEdit.h"
-#include "support/FormFixture.h"
-#include "text/Edition.h"
-#include "ui/MainWindow.h"
 #include "ui/editor/ConfigEditor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-QString Sk(const char* sk, const char* en) { return QString::fromUtf8(txt::slovak() ? sk : en); }
-
-} // namespace
 
 class UartPageTest : public QObject {
     Q_OBJECT
@@ -26,21 +16,11 @@ class UartPageTest : public QObject {
 
     QString label(const char* name) { return f->find<QLabel>(name)->text(); }
 
-    // Types into a field as a user would, replacing what it shows.
-    void type(const char* field, const char* text)
-    {
-        TSpinEdit* spin = f->spin(field);
-        spin->setFocus();
-        spin->editor()->selectAll();
-        QTest::keyClicks(spin->editor(), text);
-    }
-
 private slots:
     void init()
     {
-        f = std::make_unique<FormFixture>();
-        f->form().show();
-        QVERIFY(QTest::qWaitForWindowActive(&f->form()));
+        f = ShownForm();
+        QVERIFY(f);
     }
     void cleanup() { f.reset(); }
 
@@ -92,7 +72,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, text);
         f->show("UART");
-        type("SpinEdit19", qPrintable(typed));
+        TypeInto(f->spin("SpinEdit19"), typed);
         QCOMPARE(int(CfgImage[mm::UartSpeedIndex]), typed.toInt());
         QCOMPARE(label("Label64"), text);
         f->spin("SpinEdit44")->setFocus();
@@ -111,7 +91,7 @@ private slots:
         QCOMPARE(int(CfgImage[mm::UartProtocol]), 0);
         QCOMPARE(label("Label63"), Sk("Nepoužité", "NOT used"));
         QCOMPARE(int(CfgImage[mm::GsmDisableTime]), 0);
-        type("SpinEdit44", "240");
+        TypeInto(f->spin("SpinEdit44"), "240");
         QCOMPARE(int(CfgImage[mm::GsmDisableTime]), 240);
     }
 

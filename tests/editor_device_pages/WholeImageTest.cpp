@@ -31,6 +31,8 @@ const std::vector<Rule>& Rules()
         // UART protocol 0..3 and speed index 0..4
         {mm::UartProtocol, 1, 1, [](int v) { return Clamp(v, 0, 3); }},
         {mm::UartSpeedIndex, 1, 1, [](int v) { return Clamp(v, 0, 4); }},
+        // output o's function 0..16
+        {mm::OutputRecords, mm::OutputRecordSize, mm::Outputs, [](int v) { return Clamp(v, 0, 16); }},
     };
     return rules;
 }
@@ -43,7 +45,7 @@ int Stored(int offset, int before)
     return before;
 }
 
-const char* const Pages[] = {"Keypad", "UART"};
+const char* const Pages[] = {"Keypad", "UART", "Output"};
 
 } // namespace
 
