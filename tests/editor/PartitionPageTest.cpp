@@ -1,4 +1,4 @@
-#include "UserActions.h"
+#include "EditorPageTest.h"
 
 #include "config/CfgImage.h"
 #include "config/ImageCodec.h"
@@ -22,23 +22,14 @@ std::vector<std::uint8_t> Image() { return {CfgImage, CfgImage + mm::ImageSize};
 
 } // namespace
 
-class PartitionPageTest : public QObject {
+class PartitionPageTest : public EditorPageTest {
     Q_OBJECT
-
-    std::unique_ptr<FormFixture> f;
 
     QWidget* strip(const char* name) { return f->find<QGroupBox>(name); }
     void clickRow(int row) { Click(f->find<QLabel>(RowTexts[row - 1])); }
     QString rowText(int row) { return LabelText(*f, RowTexts[row - 1]); }
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<FormFixture>();
-        QVERIFY(ShowWindow(*f));
-    }
-    void cleanup() { f.reset(); }
-
     void rowsShowTheMasksOfTheirPartitionAsMarks()
     {
         const int partition = 4;

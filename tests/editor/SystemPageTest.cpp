@@ -1,4 +1,4 @@
-#include "UserActions.h"
+#include "EditorPageTest.h"
 
 #include "config/CfgImage.h"
 #include "text/Edition.h"
@@ -31,19 +31,10 @@ const Code Codes[] = {
 
 } // namespace
 
-class SystemPageTest : public QObject {
+class SystemPageTest : public EditorPageTest {
     Q_OBJECT
 
-    std::unique_ptr<FormFixture> f;
-
 private slots:
-    void init()
-    {
-        f = std::make_unique<FormFixture>();
-        QVERIFY(ShowWindow(*f));
-    }
-    void cleanup() { f.reset(); }
-
     void codesShowTheirDigitsAndNibblesAbove9Become9()
     {
         struct {

@@ -1,4 +1,4 @@
-#include "UserActions.h"
+#include "EditorPageTest.h"
 
 #include "config/CfgImage.h"
 #include "text/Edition.h"
@@ -15,19 +15,10 @@ const char* const TimeFields[] = {"T_On_H", "T_On_M", "T_Off_H", "T_Off_M"};
 
 } // namespace
 
-class TimerPageTest : public QObject {
+class TimerPageTest : public EditorPageTest {
     Q_OBJECT
 
-    std::unique_ptr<FormFixture> f;
-
 private slots:
-    void init()
-    {
-        f = std::make_unique<FormFixture>();
-        QVERIFY(ShowWindow(*f));
-    }
-    void cleanup() { f.reset(); }
-
     void keypadReturnTimeOfTheClearedImageBecomes15()
     {
         QCOMPARE(CfgImage[mm::KeypadReturnTime], 0);

@@ -1,4 +1,4 @@
-#include "UserActions.h"
+#include "EditorPageTest.h"
 
 #include "config/CfgImage.h"
 #include "platform/qt/ExtPageControl.h"
@@ -29,19 +29,10 @@ QString DualUnused() { return txt::slovak() ? "Nepoužité" : "Not used"; }
 
 } // namespace
 
-class ZonePageTest : public QObject {
+class ZonePageTest : public EditorPageTest {
     Q_OBJECT
 
-    std::unique_ptr<FormFixture> f;
-
 private slots:
-    void init()
-    {
-        f = std::make_unique<FormFixture>();
-        QVERIFY(ShowWindow(*f));
-    }
-    void cleanup() { f.reset(); }
-
     void wiringOutsideTheZoneGroupsRangeBecomesUnused()
     {
         struct {

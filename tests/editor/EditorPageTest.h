@@ -11,6 +11,8 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
+#include <memory>
+
 // What an installer does with the editor's controls, through the keyboard and
 // the mouse of a shown window.
 
@@ -63,3 +65,20 @@ inline QString LabelText(const FormFixture& fixture, const QString& name)
 {
     return fixture.find<QLabel>(name)->text();
 }
+
+// Tests of an editor page: every test function starts with a fresh main window,
+// shown and active, on the cleared start-up image.
+class EditorPageTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<FormFixture> f;
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<FormFixture>();
+        QVERIFY(ShowWindow(*f));
+    }
+    void cleanup() { f.reset(); }
+};

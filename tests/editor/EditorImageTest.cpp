@@ -1,0 +1,136 @@
+#include "config/CfgImage.h"
+#include "support/FormFixture.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+const char* const Pages[] = {"Zone", "Partition", "Timer", "System"};
+
+bool In(int offset, int first, int count) { return offset >= first && offset < first + count; }
+
+// Zones 1-8 take every wiring, 9-16 up to 6, 17-24 only 6 to 8; any other
+// stored wiring is shown and stored as 6.
+int StoredWiring(int zone, int wiring)
+{
+    const int min = zone > 16 ? 6 : 0;
+    const int max = zone > 16 ? 8 : zone > 8 ? 6 : 8;
+    return wiring < min || wiring > max ? 6 : wiring;
+}
+
+int StoredBcd(int byte) { return std::min(byte >> 4, 9) << 4 | std::min(byte & 0x0F, 9); }
+
+// What showing these pages makes of a byte of the image: the values their
+// fields cannot show are stored as what the fields show; every other byte stays.
+int Stored(int offset, int before)
+{
+    if (In(offset, mm::ZoneSensitivity, mm::Zones))
+        return std::max(before, 1);
+    if (In(offset, mm::ZoneWiring, mm::Zones))
+        return StoredWiring(offset - mm::ZoneWiring + 1, before);
+    if (In(offset, mm::ZoneFunction, mm::Zones))
+        return std::min(before, 8);
+    if (In(offset, mm::TimerRecords, mm::Timers * mm::TimerRecordSize))
+        return std::min(before, (offset - mm::TimerRecords) % 2 == 0 ? 23 : 59);
+    if (offset == mm::KeypadReturnTime)
+        return std::max(before, 15);
+    if (In(offset, mm::InstallCode, 4))
+        return StoredBcd(before);
+    return before;
+}
+
+} // namespace
+
+class EditorImageTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FormFixture> f;
+
+    // Shows every item of every page and checks every byte of the image, and
+    // that the installer access code (outside the image) only lost the digits
+    // its fields cannot show.
+    void sweepAndCheck()
+    {
+        const std::vector<std::uint8_t> before(CfgImage, CfgImage + mm::ImageSize);
+        const std::uint8_t initBefore[2] = {InitInstallCode[0], InitInstallCode[1]};
+        for (const char* page : Pages)
+            SweepPage(*f, page);
+        for (int i = 0; i < mm::ImageSize; ++i)
+            if (CfgImage[i] != Stored(i, before[i]))
+                QFAIL(qPrintable(QString("byte %1: %2 became %3").arg(i).arg(before[i]).arg(CfgImage[i])));
+        QCOMPARE(InitInstallCode[0], StoredBcd(initBefore[0]));
+        QCOMPARE(InitInstallCode[1], StoredBcd(initBefore[1]));
+    }
+
+    void randomImage(unsigned seed)
+    {
+        std::mt19937 random(seed);
+        for (std::uint8_t& b : CfgImage)
+            b = std::uint8_t(random());
+    }
+
+private slots:
+    void init() { f = std::make_unique<FormFixture>(); }
+    void cleanup() { f.reset(); }
+
+    // After start every byte is 0 but the user codes and the journal: showing
+    // the pages stores the fields' minimums where 0 is out of range, and
+    // nothing else.
+    void clearedStartupImageGetsTheFieldMinimums()
+    {
+        const std::vector<std::uint8_t> before(CfgImage, CfgImage + mm::ImageSize);
+        ImageChanges expected;
+        for (int zone = 1; zone <= mm::Zones; ++zone) {
+            expected[mm::ZoneSensitivity + zone - 1] = {0, 1};
+            if (zone > 16)
+                expected[mm::ZoneWiring + zone - 1] = {0, 6};
+        }
+        expected[mm::KeypadReturnTime] = {0, 15};
+        for (const char* page : Pages)
+            SweepPage(*f, page);
+        QCOMPARE(Changes(before.data(), CfgImage, mm::ImageSize), expected);
+        QCOMPARE(InitInstallCode[0], 0x71);
+        QCOMPARE(InitInstallCode[1], 0x39);
+    }
+
+    void imageOfFFBytes()
+    {
+        std::memset(CfgImage, 0xFF, mm::ImageSize);
+        InitInstallCode[0] = InitInstallCode[1] = 0xFF;
+        sweepAndCheck();
+    }
+
+    void randomImages_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        for (unsigned seed : {1u, 2u, 3u, 4u})
+            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    }
+    void randomImages()
+    {
+        QFETCH(unsigned, seed);
+        randomImage(seed);
+        InitInstallCode[0] = std::uint8_t(seed * 0x35);
+        sweepAndCheck();
+    }
+
+    // Bytes that lie in range: showing the pages, at every item and again,
+    // changes none of them.
+    void bytesInRangeStayAsTheyAre()
+    {
+        randomImage(7);
+        for (const char* page : Pages)
+            SweepPage(*f, page);
+        for (const char* page : Pages)
+            QVERIFY(SweepPage(*f, page).empty());
+    }
+};
+
+QTEST_MAIN(EditorImageTest)
+#include "EditorImageTest.moc"
