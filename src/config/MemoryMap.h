@@ -77,8 +77,15 @@ constexpr int KeypadAddressSensitivity = 460;
 
 constexpr int TimerRecords = 461;   // + 4(t-1): on hour, on minute, off hour, off minute
 constexpr int TimerRecordSize = 4;
+namespace timer {                   // bytes of a timer record
+constexpr int OnHour = 0;
+constexpr int OnMinute = 1;
+constexpr int OffHour = 2;
+constexpr int OffMinute = 3;
+} // namespace timer
 constexpr int PartitionArmTimers = 493;    // + 2(p-1)
 constexpr int PartitionDisarmTimers = 494; // + 2(p-1)
+constexpr int PartitionTimerMasksSize = 2; // the arm and the disarm mask of a partition
 
 constexpr int UartProtocol = 509;
 constexpr int UartSpeedIndex = 510;

@@ -33,8 +33,8 @@ constexpr MaskRowSpec Rows[7] = {
     {"L_Z_priority", mm::PartitionPriorityZones, mm::ZoneMaskSize, 68, 64},
     {"L_Z_autobypass", mm::PartitionAutoBypassZones, mm::ZoneMaskSize, 100, 96},
     {"L_Z_staybypass", mm::PartitionStayBypassZones, mm::ZoneMaskSize, 116, 112},
-    {"L_P_TimARM", mm::PartitionArmTimers, 2, 156, 152},
-    {"L_P_TimDISARM", mm::PartitionDisarmTimers, 2, 174, 168},
+    {"L_P_TimARM", mm::PartitionArmTimers, mm::PartitionTimerMasksSize, 156, 152},
+    {"L_P_TimDISARM", mm::PartitionDisarmTimers, mm::PartitionTimerMasksSize, 174, 168},
 };
 
 constexpr int HiddenZoneBoxTop = 0;

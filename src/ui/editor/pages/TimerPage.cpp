@@ -16,16 +16,30 @@ namespace {
 constexpr int RowX = 74;
 int RowTop(int timer) { return 40 + 24 * (timer - 1); }
 
-// The row text in the mark font, seven pixels a character: the hours and
-// minutes stand at these characters, and the fields over them.
-constexpr int TimeColumns[4] = {0, 5, 26, 31};
+// The row text is in the mark font, seven pixels a character. The four
+// fields of a timer: the byte each edits, its range, and the character of the
+// row text where its number stands.
 constexpr int CharWidth = MarkPitch / 3;
+struct TimeField {
+    const char* name;
+    int byte;
+    int max;
+    int column;
+};
+constexpr TimeField TimeFields[4] = {
+    {"T_On_H", mm::timer::OnHour, 23, 0},
+    {"T_On_M", mm::timer::OnMinute, 59, 5},
+    {"T_Off_H", mm::timer::OffHour, 23, 26},
+    {"T_Off_M", mm::timer::OffMinute, 59, 31},
+};
 
 // "HH : MM", 19 spaces, "HH : MM"; a number below 10 gets a leading 0, a
 // larger one shows all its digits.
 QString TimerRowText(const std::uint8_t* record)
 {
-    return QString::asprintf("%02d : %02d%19s%02d : %02d", record[0], record[1], "", record[2], record[3]);
+    using namespace mm::timer;
+    return QString::asprintf("%02d : %02d%19s%02d : %02d", record[OnHour], record[OnMinute], "",
+                             record[OffHour], record[OffMinute]);
 }
 
 } // namespace
@@ -36,7 +50,7 @@ TimerPage::TimerPage(ConfigEditor& editor)
     const auto& t = txt::timerPageTexts();
 
     NewLabel(this, "Label22", Q(t.Label22), RowX - 4, 20);
-    NewLabel(this, "Label23", Q(t.Label23), RowX + CharWidth * TimeColumns[2] - 4, 20);
+    NewLabel(this, "Label23", Q(t.Label23), RowX + CharWidth * TimeFields[2].column - 4, 20);
     for (int n = 1; n <= mm::Timers; ++n) {
         NewLabel(this, QString("Label%1").arg(23 + n), Q(t.Timer[n - 1]), 8, RowTop(n) + 4);
         QLabel* row = NewLabel(this, QString("T_T%1").arg(n), QString(), RowX, RowTop(n) + 6);
@@ -45,15 +59,14 @@ TimerPage::TimerPage(ConfigEditor& editor)
         rowTexts_[n - 1] = row;
     }
 
-    const char* names[4] = {"T_On_H", "T_On_M", "T_Off_H", "T_Off_M"};
-    const int maxima[4] = {23, 59, 23, 59};
     TSpinEdit** fields[4] = {&T_On_H, &T_On_M, &T_Off_H, &T_Off_M};
     for (int k = 0; k < 4; ++k) {
+        const TimeField& spec = TimeFields[k];
         TSpinEdit* field =
-            NewSpinEdit(this, names[k], 0, maxima[k], RowX + CharWidth * TimeColumns[k] - 5, RowTop(1), 2);
+            NewSpinEdit(this, spec.name, 0, spec.max, RowX + CharWidth * spec.column - 5, RowTop(1), 2);
         field->resize(34, field->height());
         *fields[k] = field;
-        times_[k] = new SpinByte(field, ItemAddress(mm::TimerRecords + k, mm::TimerRecordSize));
+        times_[k] = new SpinByte(field, ItemAddress(mm::TimerRecords + spec.byte, mm::TimerRecordSize));
     }
 
     // The global times.
