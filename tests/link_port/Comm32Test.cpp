@@ -41,13 +41,22 @@ TEST_F(PortTest, ChunkEndsAfterFiftyMillisecondsWithoutACharacter)
     ASSERT_TRUE(port.OpenPort());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gap.count());
-        chunks.clear();
-        ASSERT_TRUE(line.Write({1, 2, 3}));
-        std::this_thread::sleep_for(c.gap);
-        ASSERT_TRUE(line.Write({4, 5}));
-        ASSERT_TRUE(WaitForChunks(c.expected.size()));
-        Settle(150ms); // room for a chunk too many
-        EXPECT_EQ(chunks, c.expected);
+        // A loaded machine may sleep far longer than asked; a short gap that
+        // really lasted 35 ms or more proves nothing, so it is tried again.
+        for (int attempt = 0;; ++attempt) {
+            chunks.clear();
+            ASSERT_TRUE(line.Write({1, 2, 3}));
+            const auto start = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(c.gap);
+            ASSERT_TRUE(line.Write({4, 5}));
+            const auto gap = std::chrono::steady_clock::now() - start;
+            ASSERT_TRUE(WaitForChunks(c.expected.size()));
+            Settle(150ms); // room for a chunk too many
+            if (c.gap < 50ms && gap >= 35ms && attempt < 5)
+                continue;
+            EXPECT_EQ(chunks, c.expected);
+            break;
+        }
     }
 }
 
