@@ -1,0 +1,220 @@
+// The whole local link: the main window with its real port object and engine
+// on a pseudo-terminal, our panel stand-in at the other end. The stand-in
+// answers at once and the engine ticks every 100 ms, so a reply is there by
+// the next tick as on a real line, and a full pass takes half a minute.
+#include "config/CfgImage.h"
+#include "peers/PanelStandIn.h"
+#include "platform/qt/ExtPageControl.h"
+#include "platform/qt/MessageBox.h"
+#include "platform/qt/StatusBar.h"
+#include "support/TempWinDir.h"
+#include "text/LinkTexts.h"
+#include "ui/HardwareTestTab.h"
+#include "ui/MainWindow.h"
+#include "ui/ObjectTab.h"
+#include "ui/editor/ConfigEditor.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+using peers::Misbehaviour;
+using peers::PanelStandIn;
+using peers::Request;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+constexpr int TestTick = 100; // ms
+
+Bytes Pattern(int size, int seed)
+{
+    Bytes b(std::size_t(size), 0);
+    for (int i = 0; i < size; ++i)
+        b[std::size_t(i)] = std::uint8_t(i * seed + (i >> 8) + seed);
+    return b;
+}
+
+Bytes Slice(const Bytes& b, int from, int to) { return Bytes(b.begin() + from, b.begin() + to); }
+Bytes Image(int from, int to) { return Bytes(CfgImage + from, CfgImage + to); }
+
+bool RunEvents(const std::function<bool()>& done, int ms)
+{
+    return peers::WaitUntil(done, std::chrono::milliseconds(ms),
+                            [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
+}
+
+// Requests of one kind, by code and address.
+peers::RequestMatch At(std::uint8_t code, int address = -1)
+{
+    return [code, address](const Request& r) { return r.code == code && (address < 0 || r.address == address); };
+}
+
+} // namespace
+
+class PanelLinkTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempWinDir> dir;
+    std::unique_ptr<PanelStandIn> panel;
+    std::unique_ptr<TForm1> form;
+
+    // Starts a process and waits until the engine is back in the connection check.
+    bool Run(QToolButton* starter, int ticks)
+    {
+        starter->click();
+        return RunEvents([this] { return form->Link.LinkState <= 2; }, ticks * TestTick * 3);
+    }
+
+    // How often the panel was sent the request that matches.
+    int Sent(const peers::RequestMatch& match) const
+    {
+        const auto requests = panel->Requests();
+        return int(std::count_if(requests.begin(), requests.end(), match));
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<TempWinDir>();
+        panel = std::make_unique<PanelStandIn>(PanelStandIn::Unpaced);
+        peers::LinkComPort(1, panel->SlavePath());
+        TempWinDir::write(dir->file("q_link.ini"), "[Communication]\nLocal=1\n");
+        platform::SetMessageBoxHook([](const platform::MessageBoxCall&) { return platform::MsgResult::Ok; });
+        form = std::make_unique<TForm1>();
+        QVERIFY(form->LocalPort.IsOpen());
+        form->Timer1->setInterval(TestTick);
+    }
+    void cleanup()
+    {
+        form.reset();
+        platform::SetMessageBoxHook({});
+        panel.reset();
+        dir.reset();
+    }
+
+    void everyProcessCompletesWithTheRightBytes_data()
+    {
+        QTest::addColumn<bool>("faults");
+        QTest::newRow("well-behaved") << false;
+        QTest::newRow("misbehaving in every way") << true;
+    }
+    void everyProcessCompletesWithTheRightBytes()
+    {
+        QFETCH(bool, faults);
+        ConfigEditor* page = form->TabSheet4;
+        // The processes run on under "Objekt", whose page refresh leaves the
+        // image as the link left it; an editor page would fill its fields
+        // from it and store back what they can show.
+        form->ExtPageControl1->SetActivePage(form->TabSheet14);
+        QCOMPARE(form->Link.LinkMode, 3);
+        // Each way of misbehaving once, on requests that follow each other;
+        // every one of them is asked again.
+        std::vector<peers::RequestMatch> hit;
+        auto misbehave = [&](std::uint8_t code, int first, int step) {
+            if (!faults)
+                return;
+            int address = first;
+            for (Misbehaviour m : {Misbehaviour::Silent, Misbehaviour::BadChecksum, Misbehaviour::SplitReply,
+                                   Misbehaviour::WrongCode, Misbehaviour::Noise}) {
+                hit.push_back(At(code, address));
+                panel->Misbehave(m, 1, hit.back());
+                address += step;
+            }
+        };
+        auto allAskedAgain = [&] {
+            const bool again = std::all_of(hit.begin(), hit.end(), [&](const auto& m) { return Sent(m) >= 2; });
+            hit.clear();
+            panel->ClearRequests();
+            return again;
+        };
+
+        // read
+        Bytes memory = Pattern(PanelStandIn::MemorySize, 7);
+        memory[mm::InstallCode] = 0x71;
+        memory[mm::InstallCode + 1] = 0x39;
+        memory[mm::MasterCode] = 0x12;
+        memory[mm::MasterCode + 1] = 0x34;
+        panel->SetMemory(0, memory);
+        const Bytes imageTail = Image(mm::GprsAreaEnd, mm::ImageSize);
+        misbehave(0x0A, 512, 16);
+        QVERIFY(Run(page->SpeedButton2, 151));
+        QCOMPARE(Image(0, mm::GprsAreaEnd), Slice(memory, 0, mm::GprsAreaEnd));
+        QCOMPARE(Image(mm::GprsAreaEnd, mm::ImageSize), imageTail);
+        QVERIFY(allAskedAgain());
+
+        // write, with new INSTALL and MASTER codes
+        const Bytes edited = Pattern(mm::GprsAreaEnd, 11);
+        std::copy(edited.begin(), edited.end(), CfgImage);
+        CfgImage[mm::InstallCode] = 0x43;
+        CfgImage[mm::InstallCode + 1] = 0x21;
+        CfgImage[mm::MasterCode] = 0x56;
+        CfgImage[mm::MasterCode + 1] = 0x78;
+        misbehave(0x0B, 512, 16);
+        misbehave(0x09, 1265, 1);
+        misbehave(0x0B, 2064, 16);
+        QVERIFY(Run(page->SpeedButton3, 135));
+        const Bytes written = panel->Memory();
+        QCOMPARE(Slice(written, 64, 1278), Image(64, 1278));
+        QCOMPARE(Slice(written, 2048, 2240), Image(2048, 2240));
+        QCOMPARE(Slice(written, 0, 64), Slice(memory, 0, 64));
+        QCOMPARE(Slice(written, 1278, 2048), Slice(memory, 1278, 2048));
+        QCOMPARE(Slice(written, 2240, PanelStandIn::MemorySize), Slice(memory, 2240, PanelStandIn::MemorySize));
+        QCOMPARE(panel->InstallCode(), std::uint16_t(0x4321));
+        QVERIFY(allAskedAgain());
+
+        // clock
+        misbehave(0x0D, -1, 0);
+        QVERIFY(Run(page->SpeedButton1, 12));
+        const auto c = panel->Clock();
+        const QDateTime set(QDate(2000 + c[0], c[1] + 1, c[2] + 1), QTime(c[3], c[4], c[5]));
+        QVERIFY(std::abs(set.secsTo(QDateTime::currentDateTime())) < 10);
+        QVERIFY(Sent(At(0x0D)) >= (faults ? 6 : 1));
+        hit.clear();
+        panel->ClearRequests();
+
+        // journal, under the MASTER code just written
+        const Bytes journal = Pattern(2048 - 1264, 5);
+        panel->SetMemory(1264, journal);
+        const Bytes beforeJournal = Image(0, mm::ImageSize);
+        misbehave(0x0A, 1600, 16);
+        QVERIFY(Run(page->SpeedButton4, 60));
+        QCOMPARE(Image(1278, 2048), Slice(journal, 1278 - 1264, 2048 - 1264));
+        QCOMPARE(Image(0, 1278), Slice(beforeJournal, 0, 1278));
+        QCOMPARE(Image(2048, mm::ImageSize), Slice(beforeJournal, 2048, mm::ImageSize));
+        QVERIFY(allAskedAgain());
+
+        // and the connection check goes on
+        QVERIFY(RunEvents([this] { return Sent(At(0x51)) >= 2; }, 20 * TestTick));
+        QVERIFY(form->Timer1->isActive());
+    }
+
+    // The panel's end goes away in the middle of a read: the program keeps
+    // ticking and asking for the block it was at, with the read's error text.
+    void aLineThatGoesAwayLeavesTheReadRepeatingItsRequest()
+    {
+        panel->Misbehave(Misbehaviour::HangUp, 1, At(0x0A, 800));
+        form->TabSheet4->SpeedButton2->click();
+        QVERIFY(RunEvents([this] { return panel->HungUp(); }, 200 * TestTick));
+        const QString request800 = "TxD = ^8A^04^03^20^71^39";
+        QVERIFY(RunEvents([&] { return form->TabSheet1->Memo2->toPlainText().count(request800) >= 4; },
+                          20 * TestTick));
+
+        QVERIFY(form->Timer1->isActive());
+        QVERIFY(form->Link.LinkState == 101 || form->Link.LinkState == 102);
+        QCOMPARE(form->Link.LinkAddress, 800);
+        QVERIFY(RunEvents([this] {
+            return form->StatusBar1->PanelText(0) == QString::fromUtf8(txt::linkTexts().ReadError);
+        }, 4 * TestTick));
+    }
+};
+
+QTEST_MAIN(PanelLinkTest)
+#include "PanelLinkTest.moc"
