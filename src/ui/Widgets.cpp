@@ -67,8 +67,14 @@ QComboBox* NewOneCharBox(QWidget* parent, const QString& name, const QStringList
     box->setInsertPolicy(QComboBox::NoInsert);
     box->lineEdit()->setMaxLength(1);
     box->setGeometry(x, y, width, box->sizeHint().height());
-    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [edited] { edited(); });
-    QObject::connect(box, &QComboBox::activated, box, [edited] { edited(); });
+    // What the handler leaves in the field stands selected, so that the next
+    // character typed replaces it.
+    auto handle = [box, edited] {
+        edited();
+        box->lineEdit()->selectAll();
+    };
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, handle);
+    QObject::connect(box, &QComboBox::activated, box, handle);
     return box;
 }
 
@@ -77,5 +83,4 @@ void ShowItem(QComboBox* box, int index)
     box->setCurrentIndex(index);
     // An unchanged index leaves a typed text standing: put the item's own text back.
     box->setEditText(box->itemText(index));
-    box->lineEdit()->selectAll();
 }

@@ -36,10 +36,10 @@ TSpinEdit* NewSpinEdit(QWidget* parent, const QString& name, int minValue, int m
 
 // An editable combo box of the given items into which one character can be
 // typed. `edited` runs when the user types into it or picks an item, never
-// when the program sets it, so that a filler can show a value without storing.
+// when the program sets it, so that a filler can show a value without storing;
+// what it leaves in the field stands selected for the next character.
 QComboBox* NewOneCharBox(QWidget* parent, const QString& name, const QStringList& items, int x, int y,
                          int width, std::function<void()> edited);
 
-// Shows an item in such a box: selects it and puts its text in the edit field,
-// selected, so that the next typed character replaces it.
+// Shows an item in such a box: selects it and puts its text in the edit field.
 void ShowItem(QComboBox* box, int index);

@@ -11,9 +11,15 @@
 
 namespace {
 
-const char* const Pages[] = {"Zone", "Partition", "Timer", "System"};
+const char* const Pages[] = {"Zone", "Partition", "Timer", "System", "Keypad", "UserCode", "UART", "Output"};
 
 bool In(int offset, int first, int count) { return offset >= first && offset < first + count; }
+
+// Whether offset is byte `byte` of one of `count` records of `size` bytes at `first`.
+bool InRecords(int offset, int first, int size, int count, int byte)
+{
+    return In(offset, first, size * count) && (offset - first) % size == byte;
+}
 
 // Zones 1-8 take every wiring, 9-16 up to 6, 17-24 only 6 to 8; any other
 // stored wiring is shown and stored as 6.
@@ -25,6 +31,14 @@ int StoredWiring(int zone, int wiring)
 }
 
 int StoredBcd(int byte) { return std::min(byte >> 4, 9) << 4 | std::min(byte & 0x0F, 9); }
+
+// A user-code nibble that is no digit is stored as an absent digit (the images
+// here hold no two codes that share their first four digits).
+int StoredDigits(int byte)
+{
+    auto digit = [](int nibble) { return nibble > 9 ? 0xF : nibble; };
+    return digit(byte >> 4) << 4 | digit(byte & 0x0F);
+}
 
 // What showing these pages makes of a byte of the image: the values their
 // fields cannot show are stored as what the fields show; every other byte stays.
@@ -42,6 +56,17 @@ int Stored(int offset, int before)
         return std::max(before, 15);
     if (In(offset, mm::InstallCode, 4))
         return StoredBcd(before);
+    if (InRecords(offset, mm::KeypadRecords, mm::KeypadRecordSize, mm::Keypads, mm::keypad::Partition))
+        return std::clamp(before, 1, 8);
+    if (offset == mm::UartProtocol)
+        return std::min(before, 3);
+    if (offset == mm::UartSpeedIndex)
+        return std::min(before, 4);
+    if (InRecords(offset, mm::OutputRecords, mm::OutputRecordSize, mm::Outputs, mm::output::Function))
+        return std::min(before, 16);
+    for (int byte : {mm::usercode::Digits12, mm::usercode::Digits34, mm::usercode::Digits56})
+        if (InRecords(offset, mm::UserCodeRecords, mm::UserCodeRecordSize, mm::UserCodes, byte))
+            return StoredDigits(before);
     return before;
 }
 
@@ -92,6 +117,8 @@ private slots:
                 expected[mm::ZoneWiring + zone - 1] = {0, 6};
         }
         expected[mm::KeypadReturnTime] = {0, 15};
+        for (int keypad = 1; keypad <= mm::Keypads; ++keypad)
+            expected[mm::KeypadRecords + mm::KeypadRecordSize * (keypad - 1) + mm::keypad::Partition] = {0, 1};
         for (const char* page : Pages)
             SweepPage(*f, page);
         QCOMPARE(Changes(before.data(), CfgImage, mm::ImageSize), expected);

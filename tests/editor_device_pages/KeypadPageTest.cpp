@@ -1,44 +1,24 @@
+#include "PageTest.h"
 #include "config/CfgImage.h"
-#include "platform/qt/SpinEdit.h"
-#include "support/FormFixture.h"
-#include "text/Edition.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
 int Record(int keypad) { return mm::KeypadRecords + mm::KeypadRecordSize * (keypad - 1); }
 
-// Types one character into the address box as a user would: the shown item is
-// selected, so the character replaces it.
-void TypeAddress(FormFixture& f, const QString& text)
-{
-    QLineEdit* edit = f.find<QComboBox>("ComboBox2")->lineEdit();
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit, text);
-}
+void TypeAddress(FormFixture& f, const QString& text) { TypeChar(f.find<QComboBox>("ComboBox2"), text); }
 
 } // namespace
 
-class KeypadPageTest : public QObject {
+class KeypadPageTest : public EditorPageTest {
     Q_OBJECT
 
-    std::unique_ptr<FormFixture> f;
-
 private slots:
-    void init() { f = std::make_unique<FormFixture>(); }
-    void cleanup() { f.reset(); }
-
     void assignedPartitionIsStoredAsShown_data()
     {
         QTest::addColumn<int>("stored");
@@ -175,17 +155,15 @@ private slots:
     void textsOfTheEdition()
     {
         f->show("Keypad", 1);
-        const bool sk = txt::slovak();
         QCOMPARE(f->find<QLabel>("Label45")->text(),
-                 QString::fromUtf8(sk ? "Pridelenie do skupiny" : "Assign keypad to partition"));
+                 Sk("Pridelenie do skupiny", "Assign keypad to partition"));
         QCOMPARE(f->find<QGroupBox>("GroupBox5")->title(),
-                 QString::fromUtf8(sk ? " Povolenie prístupu klávesnice do skupín " : " Enable keypad in partition "));
+                 Sk(" Povolenie prístupu klávesnice do skupín ", " Enable keypad in partition "));
         QCOMPARE(f->box("CheckBox40")->text(), QString("5  (GoTo 5)"));
         QCOMPARE(f->box("CheckBox30")->text(),
-                 QString::fromUtf8(sk ? "Zotrvanie v skupine po prepnutí (- funkciou GoTo)"
-                                      : "Stay on partition after GoTo"));
+                 Sk("Zotrvanie v skupine po prepnutí (- funkciou GoTo)", "Stay on partition after GoTo"));
         QCOMPARE(f->find<QGroupBox>("GroupBox7")->title(),
-                 QString::fromUtf8(sk ? " Globálne parametre pre klávesnicu " : "Global parameters for all keypads"));
+                 Sk(" Globálne parametre pre klávesnicu ", "Global parameters for all keypads"));
         QStringList items;
         auto* box = f->find<QComboBox>("ComboBox2");
         for (int i = 0; i < box->count(); ++i)

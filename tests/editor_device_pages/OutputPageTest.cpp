@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QtTest>
 
-#include <memory>
 #include <vector>
 
 
@@ -22,10 +21,8 @@ std::vector<int> RecordBytes(int output)
 
 } // namespace
 
-class OutputPageTest : public QObject {
+class OutputPageTest : public EditorPageTest {
     Q_OBJECT
-
-    std::unique_ptr<FormFixture> f;
 
     TExtPageControl* tabs() { return f->find<TExtPageControl>("ExtPageControl3"); }
     QString label(const char* name) { return f->find<QLabel>(name)->text(); }
@@ -42,13 +39,6 @@ class OutputPageTest : public QObject {
     void openTab(const char* name) { tabs()->setCurrentWidget(f->find<QWidget>(name)); }
 
 private slots:
-    void init()
-    {
-        f = ShownForm();
-        QVERIFY(f);
-    }
-    void cleanup() { f.reset(); }
-
     void functionShowsItsSubTabs_data()
     {
         QTest::addColumn<int>("function");
@@ -110,7 +100,7 @@ private slots:
         QCOMPARE(int(CfgImage[Record(1)]), 42);
         QCOMPARE(label("Label54"), QString());
         QCOMPARE(visibleTabs(), QStringList{"TabSheet10"});
-        f->spin("SpinEdit1")->setFocus(); // leaving the field
+        LeaveField(f->spin("SpinEdit15"));
         QCOMPARE(int(CfgImage[Record(1)]), 16);
         QCOMPARE(label("Label54"), Sk("Napájanie AUX - modem GPRS", "AUX - Power supply for GPRS modem"));
     }

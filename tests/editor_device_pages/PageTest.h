@@ -1,33 +1,24 @@
 #pragma once
 
-#include "platform/qt/SpinEdit.h"
-#include "support/FormFixture.h"
+#include "editor/EditorPageTest.h"
 #include "text/Edition.h"
-#include "ui/MainWindow.h"
 
-#include <QLineEdit>
-#include <QtTest>
-
-#include <memory>
+#include <QComboBox>
+#include <QKeyEvent>
 
 // The text the edition under test shows: its Slovak or its English form.
 inline QString Sk(const char* sk, const char* en) { return QString::fromUtf8(txt::slovak() ? sk : en); }
 
-// A started main window, shown and active, so that focus moves as it does
-// under a user's hands.
-inline std::unique_ptr<FormFixture> ShownForm()
+// Types one character, of any alphabet, over the text of a one-character combo
+// box; an empty text is a backspace.
+inline void TypeChar(QComboBox* box, const QString& text)
 {
-    auto f = std::make_unique<FormFixture>();
-    f->form().show();
-    if (!QTest::qWaitForWindowActive(&f->form()))
-        return nullptr;
-    return f;
-}
-
-// Types into a spin field as a user would, replacing what it shows.
-inline void TypeInto(TSpinEdit* field, const QString& text)
-{
-    field->setFocus();
-    field->editor()->selectAll();
-    QTest::keyClicks(field->editor(), text);
+    QLineEdit* edit = box->lineEdit();
+    edit->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        return;
+    }
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QApplication::sendEvent(edit, &key);
 }

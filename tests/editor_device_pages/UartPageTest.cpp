@@ -7,23 +7,13 @@
 #include <QLabel>
 #include <QtTest>
 
-#include <memory>
 
-class UartPageTest : public QObject {
+class UartPageTest : public EditorPageTest {
     Q_OBJECT
-
-    std::unique_ptr<FormFixture> f;
 
     QString label(const char* name) { return f->find<QLabel>(name)->text(); }
 
 private slots:
-    void init()
-    {
-        f = ShownForm();
-        QVERIFY(f);
-    }
-    void cleanup() { f.reset(); }
-
     void valueShownWithItsText_data()
     {
         QTest::addColumn<int>("offset");
@@ -75,7 +65,7 @@ private slots:
         TypeInto(f->spin("SpinEdit19"), typed);
         QCOMPARE(int(CfgImage[mm::UartSpeedIndex]), typed.toInt());
         QCOMPARE(label("Label64"), text);
-        f->spin("SpinEdit44")->setFocus();
+        LeaveField(f->spin("SpinEdit19"));
         QCOMPARE(int(CfgImage[mm::UartSpeedIndex]), 4);
         QCOMPARE(label("Label64"), QString("4800 bps"));
     }
