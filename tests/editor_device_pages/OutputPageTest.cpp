@@ -164,6 +164,18 @@ private slots:
         QCOMPARE(int(CfgImage[Record(4) + 2]), 0x84);
     }
 
+    void tickingFromTheKeyboardKeepsTheFocus()
+    {
+        f->show("Output", 4);
+        QCheckBox* box = f->box("O1_6");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(int(CfgImage[Record(4) + 2]), 0x04);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(int(CfgImage[Record(4) + 2]), 0x00);
+    }
+
     void timeFieldsStoreTheirBytes()
     {
         CfgImage[Record(6) + 1] = 200;

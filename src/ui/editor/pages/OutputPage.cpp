@@ -9,6 +9,7 @@
 #include "ui/Widgets.h"
 #include "ui/editor/MaskStrip.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -180,8 +181,10 @@ void OutputPage::ExtPageControl3Change()
     filling_ = true;
     HideOutputControls();
     QWidget* tab = ExtPageControl3->ActivePage();
-    Panel1->setParent(tab);
-    Panel1->show();
+    if (PanelTab() != tab) {
+        Panel1->setParent(tab);
+        Panel1->show();
+    }
     const auto& t = txt::outputPageTexts();
     const int r = Record();
     if (tab == TabSheet10) {
@@ -265,8 +268,12 @@ void OutputPage::O1_Change()
         return;
     if (const int byte = O1Byte(); byte >= 0)
         RecordByte(Record(), byte) = std::uint8_t(ComposeBits(o1_));
-    // Redrawn at once, so that the time units follow their option boxes.
+    // Redrawn at once, so that the time units follow their option boxes; the
+    // box ticked from the keyboard keeps the focus through the redraw.
+    QWidget* focused = QApplication::focusWidget();
     ExtPageControl3Change();
+    if (focused && focused->isVisible())
+        focused->setFocus();
 }
 
 void OutputPage::O2_Change()
