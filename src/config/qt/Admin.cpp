@@ -46,7 +46,7 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, bool hidden, int y)
         edit->setEchoMode(QLineEdit::Password);
         edit->setStyleSheet("lineedit-password-character: 42");
     }
-    edit->setGeometry(170, y, 150, 22);
+    edit->setGeometry(185, y, 150, 22);
     return edit;
 }
 
@@ -80,7 +80,7 @@ TAdmin::TAdmin(QWidget* parent, std::string usersFile)
 {
     const auto& t = txt::configTexts();
     setObjectName("TAdmin");
-    setFixedSize(340, 220);
+    setFixedSize(355, 220);
 
     Image1 = NewPicture(this, "Image1", QStyle::SP_MessageBoxWarning);
     Image2 = NewPicture(this, "Image2", QStyle::SP_MessageBoxInformation);
@@ -90,9 +90,9 @@ TAdmin::TAdmin(QWidget* parent, std::string usersFile)
     Label3->setFont(bold);
     Label3->resize(120, Label3->height());
 
-    Label4 = NewLabel(this, "Label4", Q(t.Label4), 190, 18);
+    Label4 = NewLabel(this, "Label4", Q(t.Label4), 205, 18);
     SpinEdit1 = new TSpinEdit(this, "SpinEdit1", 0, UserCount - 1);
-    SpinEdit1->setGeometry(270, 14, 50, 22);
+    SpinEdit1->setGeometry(285, 14, 50, 22);
 
     Label1 = NewLabel(this, "Label1", Q(t.Label1), 12, 62);
     Edit1 = NewEdit(this, "Edit1", true, 58);
@@ -109,7 +109,7 @@ TAdmin::TAdmin(QWidget* parent, std::string usersFile)
     BitBtn2 = new QPushButton(Q(t.AdminBitBtn2), this);
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setAutoDefault(false);
-    BitBtn2->setGeometry(190, 172, 120, 28);
+    BitBtn2->setGeometry(205, 172, 120, 28);
     connect(BitBtn2, &QPushButton::clicked, this, &TAdmin::BitBtn2Click);
 
     FormCreate();
