@@ -92,6 +92,7 @@ protected:
 
 private:
     void FormCreate();
+    void SelectMode(bool test);
     void FormActivate();
     void FormDestroy();
     void BuildMenu();

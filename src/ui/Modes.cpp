@@ -10,37 +10,23 @@
 #include <QPlainTextEdit>
 
 // Programming mode: the panel, LCD keypad, premises and status tabs.
-void TForm1::Connection1Click()
-{
-    Connection1->setEnabled(false);
-    Test1->setEnabled(true);
-    ExtPageControl1->SetPageVisible(TabSheet1, false);
-    ExtPageControl1->SetPageVisible(TabSheet4, true);
-    ExtPageControl1->SetPageVisible(TabSheet5, true);
-    ExtPageControl1->SetPageVisible(TabSheet14, true);
-    ExtPageControl1->SetActivePage(TabSheet4);
-    Link.LinkMode = 3;
-    Link.LinkState = 0;
-    Link.LinkStep = 0;
-    ExtPageControl1Change();
-    TabSheet4->ShowPage("Zone");
-    TabSheet4->ExtPageControl2Change();
-    ExtPageControl1->setEnabled(true);
-    ExtPageControl1->show();
-}
+void TForm1::Connection1Click() { SelectMode(false); }
 
-// Hardware-test mode: only the test and status tabs. Resetting LinkStep also
-// ends a running hardware test.
-void TForm1::Test1Click()
+// Hardware-test mode: only the test and status tabs.
+void TForm1::Test1Click() { SelectMode(true); }
+
+// Both modes start their link afresh: resetting LinkStep also ends a running
+// hardware test. The editor starts on the Zone page again either way.
+void TForm1::SelectMode(bool test)
 {
-    Connection1->setEnabled(true);
-    Test1->setEnabled(false);
-    ExtPageControl1->SetPageVisible(TabSheet1, true);
-    ExtPageControl1->SetPageVisible(TabSheet4, false);
-    ExtPageControl1->SetPageVisible(TabSheet5, false);
-    ExtPageControl1->SetPageVisible(TabSheet14, false);
-    ExtPageControl1->SetActivePage(TabSheet1);
-    Link.LinkMode = 0;
+    Connection1->setEnabled(test);
+    Test1->setEnabled(!test);
+    ExtPageControl1->SetPageVisible(TabSheet1, test);
+    ExtPageControl1->SetPageVisible(TabSheet4, !test);
+    ExtPageControl1->SetPageVisible(TabSheet5, !test);
+    ExtPageControl1->SetPageVisible(TabSheet14, !test);
+    ExtPageControl1->SetActivePage(test ? static_cast<QWidget*>(TabSheet1) : TabSheet4);
+    Link.LinkMode = test ? 0 : 3;
     Link.LinkState = 0;
     Link.LinkStep = 0;
     ExtPageControl1Change();
