@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QMenuBar>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QTimer>
 
@@ -144,9 +143,6 @@ void TForm1::BuildPages()
 
 void TForm1::FormCreate()
 {
-    // Random keys of coded files and modem request tags draw from this generator.
-    std::srand(QRandomGenerator::system()->generate());
-
     platform::IniFile ini(platform::ProfilePath(SettingsFileName));
     const std::string initCode =
         ini.ReadString(AccessSection, InitInstallCodeKey, InitInstallCodeDefault);

@@ -94,6 +94,15 @@ void ExpectSecondCopyRefused(const char* first, const char* second, const std::s
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(TempWinDir::read(log), "VELOR\t" + message + "\n");
     EXPECT_FALSE(running.Ended()) << "the running copy goes on undisturbed";
+
+    // The running copy's log-in told of the default passwords in a box; the
+    // log of its boxes keeps only that box's title.
+    for (int i = 0; i < 250 && TempWinDir::read(dir.file("running.log")).empty(); ++i)
+        std::this_thread::sleep_for(20ms);
+    const std::string runningLog = TempWinDir::read(dir.file("running.log"));
+    EXPECT_FALSE(runningLog.empty());
+    EXPECT_EQ(runningLog.find("pelto"), std::string::npos) << runningLog;
+    EXPECT_EQ(runningLog.find("wuzy"), std::string::npos) << runningLog;
 }
 
 } // namespace

@@ -50,7 +50,9 @@ void RunLogin(QWidget* mainWindow, const QString& titlePrefix, const std::string
     switch (OpenUserDatabase(UsersFilePath(dataDir), platform::WindowsVolumeSerial(), LoadFixedKey(),
                              defaults)) {
     case UserDatabase::Created:
-        platform::MessageBox(mainWindow, NewInstallationMessage(defaults), Q(t.NewInstallationTitle));
+        platform::MessageBox(mainWindow, NewInstallationMessage(defaults), Q(t.NewInstallationTitle),
+                             platform::MsgButtons::Ok, platform::MsgIcon::None, platform::MsgResult::Ok,
+                             true);
         break;
     case UserDatabase::CreateFailed:
         platform::MessageBox(mainWindow, Q(t.UsersNotCreated), Q(t.UsersNotCreatedTitle));

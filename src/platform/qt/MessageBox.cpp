@@ -35,18 +35,18 @@ void LogMessageBoxesTo(const QString& path)
 {
     SetMessageBoxHook([path](const MessageBoxCall& call) {
         QFile log(path);
+        const QString text = call.confidential ? QString() : QString(call.text).replace('\n', ' ').replace('\r', ' ');
         if (log.open(QIODevice::Append))
-            log.write((call.title + '\t' + QString(call.text).replace('\n', ' ').replace('\r', ' ') + '\n')
-                          .toUtf8());
+            log.write((call.title + '\t' + text + '\n').toUtf8());
         return call.defaultButton;
     });
 }
 
 MsgResult MessageBox(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
-                     MsgIcon icon, MsgResult defaultButton)
+                     MsgIcon icon, MsgResult defaultButton, bool confidential)
 {
     if (Hook())
-        return Hook()(MessageBoxCall{text, title, buttons, icon, defaultButton});
+        return Hook()(MessageBoxCall{text, title, buttons, icon, defaultButton, confidential});
 
     QMessageBox box(QtIcon(icon), title, text, QMessageBox::NoButton, parent);
     struct Choice {

@@ -18,6 +18,7 @@ struct MessageBoxCall {
     MsgButtons buttons;
     MsgIcon icon;
     MsgResult defaultButton;
+    bool confidential; // the text names a password
 };
 
 // A modal message box. It runs a nested event loop, so the timers of the main
@@ -25,7 +26,7 @@ struct MessageBoxCall {
 // button or Escape counts as Cancel where there is one, else as OK.
 MsgResult MessageBox(QWidget* parent, const QString& text, const QString& title,
                      MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
-                     MsgResult defaultButton = MsgResult::Ok);
+                     MsgResult defaultButton = MsgResult::Ok, bool confidential = false);
 
 // While a hook is set no box is shown: the hook sees each call and gives the
 // answer. Tests answer the program's questions this way; an empty hook restores
@@ -35,8 +36,9 @@ void SetMessageBoxHook(MessageBoxHook hook);
 
 // For runs without a person at the screen (the programs' own start tests):
 // every box is appended to a log file as its title, a tab and its text on one
-// line, and answered with its default button, which for every question that
-// changes a panel or a file is the harmless one.
+// line (only the title for a box that names a password), and answered with its
+// default button, which for every question that changes a panel or a file is
+// the harmless one.
 void LogMessageBoxesTo(const QString& path);
 
 } // namespace platform
