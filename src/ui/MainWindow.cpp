@@ -25,7 +25,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <cstdlib>
 
 namespace {
 
