@@ -112,12 +112,7 @@ void TForm1::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count)
 
 // --- the starters
 
-void TForm1::SelectLinkItem(int item)
-{
-    QComboBox* box = TabSheet4->ComboBox1;
-    box->setCurrentIndex(item);
-    box->setEditText(box->itemText(item));
-}
+void TForm1::SelectLinkItem(int item) { ShowItem(TabSheet4->ComboBox1, item); }
 
 // The engine goes on ticking under the questions; the new process is set
 // only once they are answered.
