@@ -25,7 +25,6 @@
 #include <QScreen>
 #include <QTimer>
 
-
 namespace {
 
 QTimer* NewTimer(QObject* parent, const char* name, int interval)
@@ -155,8 +154,8 @@ void TForm1::FormCreate()
         ini, QDir::currentPath().toStdString(),
         StartupPorts{
             .Probe = platform::ProbeComPort,
-            .OpenLocal = [this](int port) { return OpenLocalPortAtStart(port); },
-            .OpenModem = [this](int port) { return OpenModemPortAtStart(port); },
+            .OpenLocal = [this](int port) { return OpenPortAtStart(LocalPort, port); },
+            .OpenModem = [this](int port) { return OpenPortAtStart(ModemPort, port); },
         });
     // the speeds stored take effect when a connection dialog reopens a port
     ModemPort.BaudRate = Settings.PcModem;

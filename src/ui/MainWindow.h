@@ -98,9 +98,7 @@ private:
     void BuildMenu();
     void ConnectFileCommands();
     void BuildPages();
-    // Opening the two serial ports at start, as soon as the settings name them.
-    bool OpenLocalPortAtStart(int port);
-    bool OpenModemPortAtStart(int port);
+    // Opens a serial port at start, as soon as the settings name it.
     bool OpenPortAtStart(TComm32& port, int number);
     void CreatePorts();
     void ConnectLink();

@@ -63,10 +63,6 @@ void TForm1::CreatePorts()
     ModemPort.StopBits = 2;
 }
 
-bool TForm1::OpenLocalPortAtStart(int port) { return OpenPortAtStart(LocalPort, port); }
-
-bool TForm1::OpenModemPortAtStart(int port) { return OpenPortAtStart(ModemPort, port); }
-
 // A port that passed its probe but still fails to open is reported and left
 // closed; the start goes on and the settings file forgets the port.
 bool TForm1::OpenPortAtStart(TComm32& port, int number)
