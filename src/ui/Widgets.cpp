@@ -9,6 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+QString TableText(std::span<const char* const> table, int value)
+{
+    const auto byte = std::size_t(std::uint8_t(value));
+    return byte < table.size() ? Q(table[byte]) : QString();
+}
+
 QWidget* AddTab(TExtPageControl* tabs, const QString& name, const char* caption)
 {
     auto* page = new QWidget;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 
 class QCheckBox;
 class QComboBox;
@@ -18,6 +19,10 @@ class TSpinEdit;
 
 // A text of the text sets (UTF-8) as Qt wants it.
 inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The text a table of value texts gives a stored byte (the value's low 8
+// bits), empty for a byte the table does not name.
+QString TableText(std::span<const char* const> table, int value);
 
 // A new page of a page control.
 QWidget* AddTab(TExtPageControl* tabs, const QString& name, const char* caption);

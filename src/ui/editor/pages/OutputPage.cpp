@@ -149,9 +149,8 @@ void OutputPage::FillOutputPage()
 void OutputPage::SpinEdit15Change(int value)
 {
     const int function = std::uint8_t(value);
-    const bool known = function < Functions;
-    ShowOutputTabs(known ? FunctionTabs[function] : 0);
-    Label54->setText(known ? Q(txt::outputPageTexts().Functions[function]) : QString());
+    ShowOutputTabs(function < Functions ? FunctionTabs[function] : 0);
+    Label54->setText(TableText(txt::outputPageTexts().Functions, value));
     Label54->adjustSize();
     ExtPageControl3Change();
 }

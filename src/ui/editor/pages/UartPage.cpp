@@ -9,19 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include <span>
-
-namespace {
-
-// The text of a stored value, empty for a value the table does not name.
-QString ValueText(std::span<const char* const> texts, int value)
-{
-    const auto byte = std::size_t(std::uint8_t(value));
-    return byte < texts.size() ? Q(texts[byte]) : QString();
-}
-
-} // namespace
-
 UartPage::UartPage(ConfigEditor& editor)
     : EditorPage(editor, "UART", NoItems)
 {
@@ -31,7 +18,7 @@ UartPage::UartPage(ConfigEditor& editor)
     SpinEdit18 = NewSpinEdit(this, "SpinEdit18", 0, 3, 200, 8, 1);
     Label63 = NewLabel(this, "Label63", QString(), 250, 12);
     protocol_ = new SpinByte(SpinEdit18, Fixed(mm::UartProtocol), [this, &t](int value, bool) {
-        Label63->setText(ValueText(t.Protocols, value));
+        Label63->setText(TableText(t.Protocols, value));
         Label63->adjustSize();
     });
 
@@ -40,7 +27,7 @@ UartPage::UartPage(ConfigEditor& editor)
     Label64 = NewLabel(this, "Label64", QString(), 250, 40);
     // The index reaches 5 (9600 bps) only while a typed 5 stands in the field.
     speed_ = new SpinByte(SpinEdit19, Fixed(mm::UartSpeedIndex), [this, &t](int value, bool) {
-        Label64->setText(ValueText(t.Speeds, value));
+        Label64->setText(TableText(t.Speeds, value));
         Label64->adjustSize();
     });
 

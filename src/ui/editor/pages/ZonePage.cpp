@@ -31,12 +31,6 @@ WiringRange WiringRangeOf(int zone)
 
 constexpr int UnusedWiring = 6;
 
-// The text of a value from a table of nine, empty for any other value.
-QString TableText(const char* const (&table)[9], int value)
-{
-    return value >= 0 && value < 9 ? Q(table[value]) : QString();
-}
-
 } // namespace
 
 ZonePage::ZonePage(ConfigEditor& editor)
