@@ -43,6 +43,16 @@ QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& capt
     return box;
 }
 
+std::array<QCheckBox*, 8> NewCheckBoxColumn(QWidget* parent, const QString& prefix, int first,
+                                            const char* const (&captions)[8], int x, int y, int pitch,
+                                            int width)
+{
+    std::array<QCheckBox*, 8> boxes;
+    for (int i = 0; i < 8; ++i)
+        boxes[i] = NewCheckBox(parent, prefix + QString::number(first + i), Q(captions[i]), x, y + pitch * i, width);
+    return boxes;
+}
+
 QGroupBox* NewGroupBox(QWidget* parent, const QString& name, const QString& caption, int x, int y,
                        int width, int height)
 {

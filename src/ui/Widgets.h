@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -31,6 +32,12 @@ QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, int 
 
 QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& caption, int x, int y,
                        int width = 0);
+
+// Eight check boxes <prefix><first> .. <prefix><first + 7>, captioned from a
+// table, one under the other from (x, y), `pitch` pixels apart.
+std::array<QCheckBox*, 8> NewCheckBoxColumn(QWidget* parent, const QString& prefix, int first,
+                                            const char* const (&captions)[8], int x, int y, int pitch,
+                                            int width = 0);
 
 QGroupBox* NewGroupBox(QWidget* parent, const QString& name, const QString& caption, int x, int y,
                        int width, int height);

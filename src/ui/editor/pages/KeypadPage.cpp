@@ -62,11 +62,8 @@ KeypadPage::KeypadPage(ConfigEditor& editor)
     goTo_ = new BitBoxes(goTo, recordByte(mm::keypad::GoTo));
 
     GroupBox6 = NewGroupBox(this, "GroupBox6", Q(t.GroupBox6), 8, 140, 580, 146);
-    std::array<QCheckBox*, 8> options;
-    for (int i = 0; i < 8; ++i)
-        options[i] = NewCheckBox(GroupBox6, QString("CheckBox%1").arg(29 + i), Q(t.Options[i]), 10,
-                                 18 + 15 * i);
-    options_ = new BitBoxes(options, recordByte(mm::keypad::Options));
+    options_ = new BitBoxes(NewCheckBoxColumn(GroupBox6, "CheckBox", 29, t.Options, 10, 18, 15),
+                            recordByte(mm::keypad::Options));
 
     GroupBox7 = NewGroupBox(this, "GroupBox7", Q(t.GroupBox7), 364, 4, 224, 132);
     const char* timeLabels[3] = {t.Label47, t.Label48, t.Label49};

@@ -6,7 +6,6 @@
 #include "ui/Widgets.h"
 #include "ui/editor/Bindings.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 
 class SystemPage::CodeByte : public QObject {
@@ -45,10 +44,8 @@ SystemPage::SystemPage(ConfigEditor& editor)
     const auto& t = txt::systemPageTexts();
 
     QGroupBox* group = NewGroupBox(this, "SystemOptionsGroup", Q(t.OptionsGroup), 8, 12, 340, 196);
-    std::array<QCheckBox*, 8> boxes;
-    for (int i = 0; i < 8; ++i)
-        boxes[i] = NewCheckBox(group, QString("CheckBox%1").arg(17 + i), Q(t.Options[i]), 12, 24 + 21 * i, 320);
-    options_ = new BitBoxes(boxes, Fixed(mm::SystemOptions)); // SYSTEM_OptionSave
+    options_ = new BitBoxes(NewCheckBoxColumn(group, "CheckBox", 17, t.Options, 12, 24, 21, 320),
+                            Fixed(mm::SystemOptions)); // SYSTEM_OptionSave
 
     const auto init = NewCode("Label34", t.Label34, "S_II", 20, InitInstallCode);
     const auto install = NewCode("Label32", t.Label32, "S_I", 84, CfgImage + mm::InstallCode);

@@ -5,7 +5,6 @@
 #include "text/UartPageTexts.h"
 #include "ui/Widgets.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -37,10 +36,8 @@ UartPage::UartPage(ConfigEditor& editor)
     disableTime_ = new SpinByte(SpinEdit44, Fixed(mm::GsmDisableTime));
 
     UART_Option = NewGroupBox(this, "UART_Option", Q(t.UART_Option), 8, 100, 580, 160);
-    std::array<QCheckBox*, 8> boxes;
-    for (int i = 0; i < 8; ++i)
-        boxes[i] = NewCheckBox(UART_Option, QString("UART_%1").arg(i + 1), Q(t.GsmOptions[i]), 10, 20 + 17 * i);
-    gsmOptions_ = new BitBoxes(boxes, Fixed(mm::GsmOptions));
+    gsmOptions_ = new BitBoxes(NewCheckBoxColumn(UART_Option, "UART_", 1, t.GsmOptions, 10, 20, 17),
+                               Fixed(mm::GsmOptions));
 }
 
 void UartPage::FillUartPage()

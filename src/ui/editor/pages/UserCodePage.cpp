@@ -97,10 +97,8 @@ UserCodePage::UserCodePage(ConfigEditor& editor)
     outputs_ = new BitBoxes(NumberedBoxes(GroupBox10, "CO_"), recordByte(mm::usercode::Outputs));
 
     GroupBox8 = NewGroupBox(this, "GroupBox8", Q(t.GroupBox8), 286, 84, 304, 160);
-    std::array<QCheckBox*, 8> options;
-    for (int i = 0; i < 8; ++i)
-        options[i] = NewCheckBox(GroupBox8, QString("C_%1").arg(i + 1), Q(t.CodeOptions[i]), 8, 20 + 17 * i);
-    options_ = new BitBoxes(options, recordByte(mm::usercode::Options));
+    options_ = new BitBoxes(NewCheckBoxColumn(GroupBox8, "C_", 1, t.CodeOptions, 8, 20, 17),
+                            recordByte(mm::usercode::Options));
 }
 
 void UserCodePage::FillUserCodePage()

@@ -6,7 +6,6 @@
 #include "ui/Widgets.h"
 #include "ui/editor/Bindings.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -65,10 +64,8 @@ ZonePage::ZonePage(ConfigEditor& editor)
         label->setMinimumWidth(130);
 
     QGroupBox* group = NewGroupBox(this, "ZoneOptionsGroup", Q(t.GroupBox1), 318, 12, 262, 180);
-    std::array<QCheckBox*, 8> boxes;
-    for (int i = 0; i < 8; ++i)
-        boxes[i] = NewCheckBox(group, QString("CheckBox%1").arg(i + 1), Q(t.Options[i]), 12,
-                               22 + 19 * i, 240);
+    options_ = new BitBoxes(NewCheckBoxColumn(group, "CheckBox", 1, t.Options, 12, 22, 19, 240),
+                            ItemAddress(mm::ZoneOptions));
 
     // The writers, with their value labels.
     sensitivity_ = new SpinByte(SpinEdit2, ItemAddress(mm::ZoneSensitivity), [this](int value, bool empty) {
@@ -90,7 +87,6 @@ ZonePage::ZonePage(ConfigEditor& editor)
         const auto& t = txt::zonePageTexts();
         Label38->setText(std::uint8_t(value) == 0 ? Q(t.DualAlarmUnused) : Q(t.Seconds));
     });
-    options_ = new BitBoxes(boxes, ItemAddress(mm::ZoneOptions));
 }
 
 void ZonePage::FillZonePage()
