@@ -1,5 +1,6 @@
 #include "ui/editor/MaskStrip.h"
 
+#include "ui/Widgets.h"
 #include "ui/editor/Bindings.h"
 
 #include <QCheckBox>
@@ -17,8 +18,16 @@ QFont MarkFont()
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(11);
     const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
-    font.setLetterSpacing(QFont::AbsoluteSpacing, MarkPitch / 3.0 - advance);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, MarkCharWidth - advance);
     return font;
+}
+
+QLabel* NewMarkLabel(QWidget* parent, const QString& name, const QString& text, int x, int y)
+{
+    QLabel* label = NewLabel(parent, name, text, x, y);
+    label->setFont(MarkFont());
+    label->adjustSize();
+    return label;
 }
 
 MarkRow::MarkRow(QWidget* parent, const QString& name, int marks, int x, int y)
@@ -43,7 +52,7 @@ MaskStrip::MaskStrip(QWidget* parent, const QString& name, const QString& prefix
     setObjectName(name);
     const int indicator = style()->pixelMetric(QStyle::PM_IndicatorWidth);
     // The middle of box i stands over the middle of mark i.
-    const int firstBoxX = Frame + (MarkPitch / 3) / 2 - indicator / 2;
+    const int firstBoxX = Frame + MarkCharWidth / 2 - indicator / 2;
     for (int i = 0; i < boxes; ++i) {
         auto* box = new QCheckBox(this);
         box->setObjectName(prefix + QString::number(i + 1));
@@ -51,7 +60,7 @@ MaskStrip::MaskStrip(QWidget* parent, const QString& name, const QString& prefix
         connect(box, &QCheckBox::toggled, this, &MaskStrip::BoxChanged);
         boxes_.push_back(box);
     }
-    setGeometry(firstMarkX - Frame, 0, 2 * Frame + MarkPitch * (boxes - 1) + MarkPitch / 3, 20);
+    setGeometry(firstMarkX - Frame, 0, 2 * Frame + MarkPitch * (boxes - 1) + MarkCharWidth, 20);
 }
 
 void MaskStrip::Show(int mask) { ShowBits(boxes_, std::uint32_t(mask)); }

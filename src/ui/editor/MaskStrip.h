@@ -11,12 +11,18 @@ class QCheckBox;
 // under the numbers of a header row. A row is edited in a strip of check boxes
 // laid over its text, one box under each mark; box 1 is the mask's top bit.
 
-// Pixels from one mark to the next: three characters of the mark font.
-constexpr int MarkPitch = 21;
+// Pixels of a character of the mark font, and from one mark to the next:
+// three characters.
+constexpr int MarkCharWidth = 7;
+constexpr int MarkPitch = 3 * MarkCharWidth;
 
-// The fixed-pitch font of the header rows and the mark rows, seven pixels a
-// character, so that the strip's boxes line up with the marks.
+// The fixed-pitch font of the header rows and the mark rows, so that the
+// strip's boxes line up with the marks.
 QFont MarkFont();
+
+// A label in the mark font, sized to its text: a header row whose numbers
+// stand over the marks, or a row laid out character by character.
+QLabel* NewMarkLabel(QWidget* parent, const QString& name, const QString& text, int x, int y);
 
 // The text of a mask row in the mark font; a click on it opens the row for
 // editing.

@@ -114,13 +114,11 @@ OutputPage::OutputPage(ConfigEditor& editor)
         connect(o2_[i], &QCheckBox::toggled, this, &OutputPage::O2_Change);
     }
 
-    // One box under each zone number of the header: the header's font gives
-    // every character the strip's pitch, and zone 1 stands at its tenth character.
-    Label59 = NewLabel(Panel1, "Label59", Q(t.Label59), LabelX, 12);
-    Label59->setFont(MarkFont());
-    Label59->adjustSize();
-    const int firstZoneColumn = QString::fromUtf8(t.Label59).indexOf('1');
-    O_ZoneBox = new MaskStrip(Panel1, "O_ZoneBox", "O", mm::Zones, LabelX + firstZoneColumn * MarkPitch / 3);
+    // One box under each zone number of the header, which is in the mark font:
+    // zone 1 stands at its tenth character.
+    Label59 = NewMarkLabel(Panel1, "Label59", Q(t.Label59), LabelX, 12);
+    const int firstZoneColumn = Label59->text().indexOf('1');
+    O_ZoneBox = new MaskStrip(Panel1, "O_ZoneBox", "O", mm::Zones, LabelX + firstZoneColumn * MarkCharWidth);
     for (int z = 1; z <= mm::Zones; ++z)
         O_ZoneBox->Box(z)->setObjectName(QString("O%1_ZoneBox").arg(z));
     O_ZoneBox->move(O_ZoneBox->x(), 28);

@@ -42,7 +42,7 @@ constexpr int HiddenTimerBoxTop = 136;
 
 // The first mark of every row stands under the header's "1", nine characters in.
 constexpr int HeaderX = 9;
-constexpr int MarksX = HeaderX + 3 * MarkPitch;
+constexpr int MarksX = HeaderX + 9 * MarkCharWidth;
 
 bool IsZoneRow(int row) { return row >= 1 && row <= ZoneRows; }
 bool IsTimerRow(int row) { return row == 6 || row == 7; }
@@ -53,14 +53,6 @@ int RowOffset(int row, int partition)
     return spec.base + spec.stride * (partition - 1);
 }
 
-QLabel* NewMarkLabel(QWidget* parent, const QString& name, const char* text, int y)
-{
-    QLabel* label = NewLabel(parent, name, Q(text), HeaderX, y);
-    label->setFont(MarkFont());
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 PartitionPage::PartitionPage(ConfigEditor& editor)
@@ -68,14 +60,14 @@ PartitionPage::PartitionPage(ConfigEditor& editor)
 {
     const auto& t = txt::partitionPageTexts();
 
-    NewMarkLabel(this, "Label12", t.Label12, 18);
+    NewMarkLabel(this, "Label12", Q(t.Label12), HeaderX, 18);
     NewLabel(this, "Label13", Q(t.Label13), 8, 36);
     NewLabel(this, "Label14", Q(t.Label14), 8, 52);
     NewLabel(this, "Label15", Q(t.Label15), 8, 68);
     NewLabel(this, "Label19", Q(t.Label19), 8, 84);
     NewLabel(this, "Label17", Q(t.Label17), 20, 100);
     NewLabel(this, "Label18", Q(t.Label18), 20, 116);
-    NewMarkLabel(this, "Label20", t.Label20, 138);
+    NewMarkLabel(this, "Label20", Q(t.Label20), HeaderX, 138);
     NewLabel(this, "L_T_ARM", Q(t.L_T_ARM), 8, 156);
     NewLabel(this, "L_T_DisArm", Q(t.L_T_DisArm), 8, 174);
 

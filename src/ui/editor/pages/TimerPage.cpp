@@ -16,10 +16,8 @@ namespace {
 constexpr int RowX = 74;
 int RowTop(int timer) { return 40 + 24 * (timer - 1); }
 
-// The row text is in the mark font, seven pixels a character. The four
-// fields of a timer: the byte each edits, its range, and the character of the
-// row text where its number stands.
-constexpr int CharWidth = MarkPitch / 3;
+// The row text is in the mark font. The four fields of a timer: the byte each
+// edits, its range, and the character of the row text where its number stands.
 struct TimeField {
     const char* name;
     int byte;
@@ -50,12 +48,11 @@ TimerPage::TimerPage(ConfigEditor& editor)
     const auto& t = txt::timerPageTexts();
 
     NewLabel(this, "Label22", Q(t.Label22), RowX - 4, 20);
-    NewLabel(this, "Label23", Q(t.Label23), RowX + CharWidth * TimeFields[2].column - 4, 20);
+    NewLabel(this, "Label23", Q(t.Label23), RowX + MarkCharWidth * TimeFields[2].column - 4, 20);
     for (int n = 1; n <= mm::Timers; ++n) {
         NewLabel(this, QString("Label%1").arg(23 + n), Q(t.Timer[n - 1]), 8, RowTop(n) + 4);
-        QLabel* row = NewLabel(this, QString("T_T%1").arg(n), QString(), RowX, RowTop(n) + 6);
-        row->setFont(MarkFont());
-        row->setFixedWidth(CharWidth * 36);
+        QLabel* row = NewMarkLabel(this, QString("T_T%1").arg(n), QString(), RowX, RowTop(n) + 6);
+        row->setFixedWidth(MarkCharWidth * 36);
         rowTexts_[n - 1] = row;
     }
 
@@ -63,7 +60,7 @@ TimerPage::TimerPage(ConfigEditor& editor)
     for (int k = 0; k < 4; ++k) {
         const TimeField& spec = TimeFields[k];
         TSpinEdit* field =
-            NewSpinEdit(this, spec.name, 0, spec.max, RowX + CharWidth * spec.column - 5, RowTop(1), 2);
+            NewSpinEdit(this, spec.name, 0, spec.max, RowX + MarkCharWidth * spec.column - 5, RowTop(1), 2);
         field->resize(34, field->height());
         *fields[k] = field;
         times_[k] = new SpinByte(field, ItemAddress(mm::TimerRecords + spec.byte, mm::TimerRecordSize));
@@ -87,9 +84,8 @@ TimerPage::TimerPage(ConfigEditor& editor)
 
     NewLabel(this, "Label87", Q(t.Label87), labelX, 167);
     TSpinEdit* rtc = NewSpinEdit(this, "SpinEdit28", 0, 255, fieldX, 164, 3);
-    Label88 = NewLabel(this, "Label88", QString(), fieldX, 192);
-    Label88->setFont(MarkFont());
-    Label88->setFixedWidth(CharWidth * 14);
+    Label88 = NewMarkLabel(this, "Label88", QString(), fieldX, 192);
+    Label88->setFixedWidth(MarkCharWidth * 14);
     rtcCorrection_ = new SpinByte(rtc, Fixed(mm::RtcCorrection),
                                   [this](int value, bool empty) { SpinEdit28Change(value, empty); });
 }
