@@ -11,6 +11,8 @@ EditorPage::EditorPage(ConfigEditor& editor, const QString& name, int itemCount)
 
 int EditorPage::Item() const { return editor_.SelectorValue(); }
 
+bool EditorPage::ItemInRange() const { return Item() >= 1 && Item() <= itemCount_; }
+
 ImageAddress EditorPage::ItemAddress(int base, int size) const
 {
     return [this, base, size] { return base + size * (Item() - 1); };

@@ -34,6 +34,9 @@ public:
 protected:
     // The item the page shows and its writers address: the selector's value.
     int Item() const;
+    // Whether that value is one of this page's items; a filler called with
+    // any other value does nothing.
+    bool ItemInRange() const;
 
     // Where a writer of this page stores: the field at `base` of the record
     // of `size` bytes that belongs to the item shown.

@@ -79,8 +79,7 @@ KeypadPage::KeypadPage(ConfigEditor& editor)
 
 void KeypadPage::FillKeypadPage()
 {
-    const int k = Item();
-    if (k < 1 || k > mm::Keypads)
+    if (!ItemInRange())
         return;
     partition_->Fill();
     for (SpinByte* time : times_)

@@ -136,8 +136,7 @@ QWidget* OutputPage::PanelTab() const { return Panel1->parentWidget(); }
 
 void OutputPage::FillOutputPage()
 {
-    const int o = Item();
-    if (o < 1 || o > mm::Outputs)
+    if (!ItemInRange())
         return;
     function_->Fill();
     // A function beyond the field's range is stored as the field's maximum.

@@ -124,9 +124,9 @@ void PartitionPage::RowTextClick(int row)
 
 void PartitionPage::FillPartitionPage()
 {
-    const int partition = Item();
-    if (partition < 1 || partition > mm::Partitions)
+    if (!ItemInRange())
         return;
+    const int partition = Item();
     // Each row is read before its strip is shown: showing the strip stores it
     // again box by box, and ends with the same bytes.
     for (int row = 1; row <= ZoneRows; ++row) {

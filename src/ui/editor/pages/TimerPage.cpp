@@ -107,9 +107,9 @@ void TimerPage::ShowTimerRows()
 
 void TimerPage::FillTimerPage()
 {
-    const int timer = Item();
-    if (timer < 1 || timer > mm::Timers)
+    if (!ItemInRange())
         return;
+    const int timer = Item();
     for (SpinByte* global : {entryTime_, alarmTime_, restoreDelay_, returnTime_, rtcCorrection_})
         global->Fill();
     // The rows show what is stored, also a time the fields cannot show; the

@@ -103,9 +103,9 @@ UserCodePage::UserCodePage(ConfigEditor& editor)
 
 void UserCodePage::FillUserCodePage()
 {
-    const int u = Item();
-    if (u < 1 || u > mm::UserCodes)
+    if (!ItemInRange())
         return;
+    const int u = Item();
     options_->Fill();
     outputs_->Fill();
     arm_->Fill();

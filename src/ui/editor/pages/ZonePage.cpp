@@ -91,9 +91,9 @@ ZonePage::ZonePage(ConfigEditor& editor)
 
 void ZonePage::FillZonePage()
 {
-    const int zone = Item();
-    if (zone < 1 || zone > mm::Zones)
+    if (!ItemInRange())
         return;
+    const int zone = Item();
     options_->Fill();
     sensitivity_->Fill();
     delay_->Fill();
