@@ -88,11 +88,8 @@ PartitionPage::PartitionPage(ConfigEditor& editor)
 
     NewLabel(this, "Label16", Q(t.Label16), 300, 156);
     SpinEdit6 = NewSpinEdit(this, "SpinEdit6", 0, 255, 390, 153, 3);
-    Label21 = NewLabel(this, "Label21", Q(t.Seconds), 442, 156);
-    exitTime_ = new SpinByte(SpinEdit6, ItemAddress(mm::PartitionExitTime), [this](int, bool empty) {
-        if (!empty)
-            Label21->setText(Q(txt::partitionPageTexts().Seconds));
-    });
+    NewLabel(this, "Label21", Q(t.Seconds), 442, 156);
+    exitTime_ = new SpinByte(SpinEdit6, ItemAddress(mm::PartitionExitTime));
 
     QGroupBox* group = NewGroupBox(this, "PartitionSoundGroup", Q(t.SoundGroup), 8, 196, 576, 88);
     std::array<QCheckBox*, 8> boxes;

@@ -8,7 +8,6 @@
 class BitBoxes;
 class MarkRow;
 class MaskStrip;
-class QLabel;
 class SpinByte;
 class TSpinEdit;
 
@@ -33,7 +32,6 @@ public:
     MaskStrip* ZoneBox;
     MaskStrip* TimerBox;
     TSpinEdit* SpinEdit6; // exit time
-    QLabel* Label21;
 
 private:
     void FillPartitionPage();

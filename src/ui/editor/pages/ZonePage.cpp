@@ -79,10 +79,7 @@ ZonePage::ZonePage(ConfigEditor& editor)
     function_ = new SpinByte(SpinEdit5, ItemAddress(mm::ZoneFunction), [this](int value, bool empty) {
         Label9->setText(empty ? QString() : TableText(txt::zonePageTexts().Function, value));
     });
-    delay_ = new SpinByte(SpinEdit4, ItemAddress(mm::ZoneDelay), [this](int, bool empty) {
-        if (!empty)
-            Label5->setText(Q(txt::zonePageTexts().Seconds));
-    });
+    delay_ = new SpinByte(SpinEdit4, ItemAddress(mm::ZoneDelay)); // its label is the unit alone
     dualAlarm_ = new SpinByte(SpinEdit43, ItemAddress(mm::ZoneDualAlarmTime), [this](int value, bool) {
         const auto& t = txt::zonePageTexts();
         Label38->setText(std::uint8_t(value) == 0 ? Q(t.DualAlarmUnused) : Q(t.Seconds));
