@@ -82,7 +82,7 @@ class EditorImageTest : public QObject {
     // its fields cannot show.
     void sweepAndCheck()
     {
-        const std::vector<std::uint8_t> before(CfgImage, CfgImage + mm::ImageSize);
+        const ImageCopy before = CopyOfImage();
         const std::uint8_t initBefore[2] = {InitInstallCode[0], InitInstallCode[1]};
         for (const char* page : Pages)
             SweepPage(*f, page);
@@ -109,7 +109,7 @@ private slots:
     // nothing else.
     void clearedStartupImageGetsTheFieldMinimums()
     {
-        const std::vector<std::uint8_t> before(CfgImage, CfgImage + mm::ImageSize);
+        const ImageCopy before = CopyOfImage();
         ImageChanges expected;
         for (int zone = 1; zone <= mm::Zones; ++zone) {
             expected[mm::ZoneSensitivity + zone - 1] = {0, 1};
@@ -121,7 +121,7 @@ private slots:
             expected[mm::KeypadRecords + mm::KeypadRecordSize * (keypad - 1) + mm::keypad::Partition] = {0, 1};
         for (const char* page : Pages)
             SweepPage(*f, page);
-        QCOMPARE(Changes(before.data(), CfgImage, mm::ImageSize), expected);
+        QCOMPARE(ChangesSince(before), expected);
         QCOMPARE(InitInstallCode[0], 0x71);
         QCOMPARE(InitInstallCode[1], 0x39);
     }

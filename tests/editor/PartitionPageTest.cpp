@@ -18,8 +18,6 @@ namespace {
 const char* const RowTexts[] = {"L_Z_assigned", "L_Z_invisible", "L_Z_priority", "L_Z_autobypass",
                                 "L_Z_staybypass", "L_P_TimARM", "L_P_TimDISARM"};
 
-std::vector<std::uint8_t> Image() { return {CfgImage, CfgImage + mm::ImageSize}; }
-
 } // namespace
 
 class PartitionPageTest : public EditorPageTest {
@@ -40,14 +38,14 @@ private slots:
             SetMask24(zoneBases[row - 1] + 3 * (partition - 1) + 1, 1 << (24 - row) | 1);
         CfgImage[mm::PartitionArmTimers + 2 * (partition - 1)] = 0xA0;
         CfgImage[mm::PartitionDisarmTimers + 2 * (partition - 1)] = 0x01;
-        const auto before = Image();
+        const ImageCopy before = CopyOfImage();
 
         f->show("Partition", partition);
         for (int row = 1; row <= 5; ++row)
             QCOMPARE(rowText(row), QString::fromStdString(MaskText24(1 << (24 - row) | 1)));
         QCOMPARE(rowText(6), QString("X  .  X  .  .  .  .  ."));
         QCOMPARE(rowText(7), QString(".  .  .  .  .  .  .  X"));
-        QVERIFY(Changes(before.data(), CfgImage, mm::ImageSize).empty());
+        QVERIFY(ChangesSince(before).empty());
     }
 
     void ticksInTheStripStoreTheRowOfTheShownPartition()
@@ -100,9 +98,9 @@ private slots:
     {
         SetMask24(mm::PartitionPriorityZones + 1, 0x00F00F);
         f->show("Partition", 1);
-        const auto before = Image();
+        const ImageCopy before = CopyOfImage();
         clickRow(3);
-        QVERIFY(Changes(before.data(), CfgImage, mm::ImageSize).empty());
+        QVERIFY(ChangesSince(before).empty());
         QVERIFY(f->box("z9")->isChecked());
         QVERIFY(!f->box("z8")->isChecked());
     }
@@ -114,13 +112,13 @@ private slots:
         f->show("Partition", 1);
         clickRow(5);
         QVERIFY(f->box("z1")->isChecked());
-        const auto before = Image();
+        const ImageCopy before = CopyOfImage();
         StepField(f->editor().SpinEdit1, Qt::Key_Up);
         QCOMPARE(f->editor().SpinEdit1->Value(), 2);
         QCOMPARE(f->editor().EditRow, 5);
         QVERIFY(!f->box("z1")->isChecked());
         QVERIFY(f->box("z23")->isChecked() && f->box("z24")->isChecked());
-        QVERIFY(Changes(before.data(), CfgImage, mm::ImageSize).empty());
+        QVERIFY(ChangesSince(before).empty());
     }
 
     void doubleClickOnTheStripEndsTheEditing()
@@ -174,13 +172,13 @@ private slots:
     {
         f->show("Partition", 1);
         clickRow(1);
-        const auto before = Image();
+        const ImageCopy before = CopyOfImage();
         f->editor().ShowPage("Radio");
         f->editor().EditRow = 9;
         f->editor().ZoneBoxChange();
         f->editor().EditRow = 1;
         f->editor().ZoneBoxChange();
-        QVERIFY(Changes(before.data(), CfgImage, mm::ImageSize).empty());
+        QVERIFY(ChangesSince(before).empty());
     }
 
     void exitTimeAndSoundOptions()

@@ -8,8 +8,6 @@
 
 namespace {
 
-std::vector<std::uint8_t> Image() { return {CfgImage, CfgImage + mm::ImageSize}; }
-
 QString Digits(const FormFixture& f, const QString& prefix)
 {
     QString digits;
@@ -109,13 +107,13 @@ private slots:
     {
         f->show("System");
         QCOMPARE(Digits(*f, "S_II"), QString("7139"));
-        const auto before = Image();
+        const ImageCopy before = CopyOfImage();
         const char* digits = "4826";
         for (int i = 0; i < 4; ++i)
             TypeInto(f->spin(QString("S_II%1").arg(i + 1)), QString(digits[i]));
         QCOMPARE(InitInstallCode[0], 0x48);
         QCOMPARE(InitInstallCode[1], 0x26);
-        QVERIFY(Changes(before.data(), CfgImage, mm::ImageSize).empty());
+        QVERIFY(ChangesSince(before).empty());
 
         f.reset();
         f = std::make_unique<FormFixture>();

@@ -290,11 +290,11 @@ private slots:
         f->show("Output", 1);
         openTab("TabSheet11");
         QVERIFY(f->box("O1_2")->isChecked());
-        std::vector<std::uint8_t> before(CfgImage, CfgImage + mm::ImageSize);
+        const ImageCopy before = CopyOfImage();
         f->spin("SpinEdit1")->StepUp();
         QCOMPARE(tabs()->ActivePage()->objectName(), QString("TabSheet10"));
         QVERIFY(f->box("O1_3")->isChecked()); // output 2's options 0x22
-        QVERIFY(Changes(before.data(), CfgImage, mm::ImageSize).empty());
+        QVERIFY(ChangesSince(before).empty());
     }
 
     void subTabShowsOnlyItsControls()

@@ -55,21 +55,23 @@ TSpinEdit* FormFixture::spin(const QString& name) const { return find<TSpinEdit>
 
 QCheckBox* FormFixture::box(const QString& name) const { return find<QCheckBox>(name); }
 
-ImageChanges Changes(const std::uint8_t* before, const std::uint8_t* after, int size)
+ImageCopy CopyOfImage() { return {CfgImage, CfgImage + mm::ImageSize}; }
+
+ImageChanges ChangesSince(const ImageCopy& before)
 {
     ImageChanges changes;
-    for (int i = 0; i < size; ++i)
-        if (before[i] != after[i])
-            changes[i] = {before[i], after[i]};
+    for (int i = 0; i < mm::ImageSize; ++i)
+        if (before[i] != CfgImage[i])
+            changes[i] = {before[i], CfgImage[i]};
     return changes;
 }
 
 ImageChanges SweepPage(FormFixture& fixture, const QString& page)
 {
-    std::vector<std::uint8_t> before(CfgImage, CfgImage + mm::ImageSize);
+    const ImageCopy before = CopyOfImage();
     fixture.editor().ShowPage(page);
     const int items = fixture.editor().ActivePage()->ItemCount();
     for (int item = 1; item <= std::max(items, 1); ++item)
         fixture.show(page, item);
-    return Changes(before.data(), CfgImage, mm::ImageSize);
+    return ChangesSince(before);
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class ConfigEditor;
 class TForm1;
@@ -49,9 +50,13 @@ template <class T> T* FormFixture::find(const QString& name) const
     return qobject_cast<T*>(findObject(name));
 }
 
-// The bytes of the image that changed: offset -> (before, after).
+// A copy of the whole image, to compare the image with later.
+using ImageCopy = std::vector<std::uint8_t>;
+ImageCopy CopyOfImage();
+
+// The bytes of the image that changed since the copy: offset -> (before, after).
 using ImageChanges = std::map<int, std::pair<std::uint8_t, std::uint8_t>>;
-ImageChanges Changes(const std::uint8_t* before, const std::uint8_t* after, int size);
+ImageChanges ChangesSince(const ImageCopy& before);
 
 // Shows the page at every item of its selector (or once when it has none) and
 // returns what that did to the image.
