@@ -25,7 +25,6 @@ class OutputPageTest : public EditorPageTest {
     Q_OBJECT
 
     TExtPageControl* tabs() { return f->find<TExtPageControl>("ExtPageControl3"); }
-    QString label(const char* name) { return f->find<QLabel>(name)->text(); }
 
     QStringList visibleTabs()
     {
@@ -89,7 +88,7 @@ private slots:
         f->show("Output", 5);
         QCOMPARE(f->spin("SpinEdit15")->Value(), shown);
         QCOMPARE(int(CfgImage[Record(5)]), shown);
-        QCOMPARE(label("Label54"), text);
+        QCOMPARE(LabelText(*f, "Label54"), text);
     }
 
     void typedFunctionBeyondTheRangeIsStoredUntilLeft()
@@ -98,11 +97,11 @@ private slots:
         f->show("Output", 1);
         TypeInto(f->spin("SpinEdit15"), "42");
         QCOMPARE(int(CfgImage[Record(1)]), 42);
-        QCOMPARE(label("Label54"), QString());
+        QCOMPARE(LabelText(*f, "Label54"), QString());
         QCOMPARE(visibleTabs(), QStringList{"TabSheet10"});
         LeaveField(f->spin("SpinEdit15"));
         QCOMPARE(int(CfgImage[Record(1)]), 16);
-        QCOMPARE(label("Label54"), Sk("Napájanie AUX - modem GPRS", "AUX - Power supply for GPRS modem"));
+        QCOMPARE(LabelText(*f, "Label54"), Sk("Napájanie AUX - modem GPRS", "AUX - Power supply for GPRS modem"));
     }
 
     void zoneMaskOfOutput3()
@@ -151,16 +150,16 @@ private slots:
     {
         CfgImage[Record(4) + 2] = 0x04; // Cut-OFF time in minutes
         f->show("Output", 4);
-        QCOMPARE(label("Label56"), QString("min."));
-        QCOMPARE(label("Label58"), QString("sec."));
+        QCOMPARE(LabelText(*f, "Label56"), QString("min."));
+        QCOMPARE(LabelText(*f, "Label58"), QString("sec."));
         f->box("O1_6")->click();
-        QCOMPARE(label("Label56"), QString("sec."));
+        QCOMPARE(LabelText(*f, "Label56"), QString("sec."));
         QCOMPARE(int(CfgImage[Record(4) + 2]), 0x00);
         f->box("O1_1")->click();
-        QCOMPARE(label("Label58"), QString("min."));
+        QCOMPARE(LabelText(*f, "Label58"), QString("min."));
         QCOMPARE(int(CfgImage[Record(4) + 2]), 0x80);
         f->box("O1_6")->click();
-        QCOMPARE(label("Label56"), QString("min."));
+        QCOMPARE(LabelText(*f, "Label56"), QString("min."));
         QCOMPARE(int(CfgImage[Record(4) + 2]), 0x84);
     }
 
@@ -313,18 +312,18 @@ private slots:
             for (const char* name : all)
                 QVERIFY2(f->find<QWidget>(name)->isVisible() == visible.contains(name), qPrintable(QString(tab) + " " + name));
         }
-        QCOMPARE(label("Label55"), QString()); // emptied off the options sub-tab
+        QCOMPARE(LabelText(*f, "Label55"), QString()); // emptied off the options sub-tab
     }
 
     void textsOfTheEdition()
     {
         f->show("Output", 1);
-        QCOMPARE(label("Label53"), Sk("Typ : ", "Type : "));
-        QCOMPARE(label("Label55"), Sk("Čas zopnutia Cut-OFF", "Cut-OFF time "));
-        QCOMPARE(label("Label57"), Sk("Čas obnovy poruchy", "RESTORE delay time"));
+        QCOMPARE(LabelText(*f, "Label53"), Sk("Typ : ", "Type : "));
+        QCOMPARE(LabelText(*f, "Label55"), Sk("Čas zopnutia Cut-OFF", "Cut-OFF time "));
+        QCOMPARE(LabelText(*f, "Label57"), Sk("Čas obnovy poruchy", "RESTORE delay time"));
         QCOMPARE(f->box("O1_8")->text(),
                  Sk("POZITÍVNA polarita (aktívny stav je +12 V=)", "POSITIVE polarity (active out set +12 V=)"));
-        QCOMPARE(label("Label59"),
+        QCOMPARE(LabelText(*f, "Label59"),
                  Sk("Zóny:    1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24",
                     "Zone:    1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24"));
     }

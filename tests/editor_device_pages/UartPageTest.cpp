@@ -7,11 +7,8 @@
 #include <QLabel>
 #include <QtTest>
 
-
 class UartPageTest : public EditorPageTest {
     Q_OBJECT
-
-    QString label(const char* name) { return f->find<QLabel>(name)->text(); }
 
 private slots:
     void valueShownWithItsText_data()
@@ -47,7 +44,7 @@ private slots:
         f->show("UART");
         QCOMPARE(f->spin(field)->Value(), shown);
         QCOMPARE(int(CfgImage[offset]), shown);
-        QCOMPARE(this->label(qPrintable(label)), text);
+        QCOMPARE(LabelText(*f, label), text);
     }
 
     void typedSpeedIsStoredUntilTheFieldIsLeft_data()
@@ -64,10 +61,10 @@ private slots:
         f->show("UART");
         TypeInto(f->spin("SpinEdit19"), typed);
         QCOMPARE(int(CfgImage[mm::UartSpeedIndex]), typed.toInt());
-        QCOMPARE(label("Label64"), text);
+        QCOMPARE(LabelText(*f, "Label64"), text);
         LeaveField(f->spin("SpinEdit19"));
         QCOMPARE(int(CfgImage[mm::UartSpeedIndex]), 4);
-        QCOMPARE(label("Label64"), QString("4800 bps"));
+        QCOMPARE(LabelText(*f, "Label64"), QString("4800 bps"));
     }
 
     void clearedFieldsStoreZero()
@@ -79,7 +76,7 @@ private slots:
         f->spin("SpinEdit18")->SetText("");
         f->spin("SpinEdit44")->SetText("");
         QCOMPARE(int(CfgImage[mm::UartProtocol]), 0);
-        QCOMPARE(label("Label63"), Sk("Nepoužité", "NOT used"));
+        QCOMPARE(LabelText(*f, "Label63"), Sk("Nepoužité", "NOT used"));
         QCOMPARE(int(CfgImage[mm::GsmDisableTime]), 0);
         TypeInto(f->spin("SpinEdit44"), "240");
         QCOMPARE(int(CfgImage[mm::GsmDisableTime]), 240);
@@ -109,10 +106,10 @@ private slots:
     void textsOfTheEdition()
     {
         f->show("UART");
-        QCOMPARE(label("Label62"), Sk("Komunikačný protokol", "Communication protocol"));
-        QCOMPARE(label("Label65"), Sk("Prenosová rýchlosť", "Local communication speed"));
-        QCOMPARE(label("Label179"), Sk("Čas blokovania GSM", "GSM disable time"));
-        QCOMPARE(label("Label180"), QString("min."));
+        QCOMPARE(LabelText(*f, "Label62"), Sk("Komunikačný protokol", "Communication protocol"));
+        QCOMPARE(LabelText(*f, "Label65"), Sk("Prenosová rýchlosť", "Local communication speed"));
+        QCOMPARE(LabelText(*f, "Label179"), Sk("Čas blokovania GSM", "GSM disable time"));
+        QCOMPARE(LabelText(*f, "Label180"), QString("min."));
         QCOMPARE(f->find<QGroupBox>("UART_Option")->title(), Sk("  Parametre  GSM  ", "  Parameters for GSM  "));
         QCOMPARE(f->box("UART_1")->text(), Sk("\"Multi Alarm\" protokol  (nie \"Single Alarm\")",
                                               "\"Multi ALARM\" mode (not \"Single ALARM\")"));
