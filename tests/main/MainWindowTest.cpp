@@ -3,6 +3,7 @@
 #include "platform/qt/ExtPageControl.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/SpinEdit.h"
+#include "support/ScriptedBoxes.h"
 #include "support/TempWinDir.h"
 #include "text/Edition.h"
 #include "text/MainTexts.h"
@@ -31,19 +32,6 @@ namespace {
 
 QString Q8(const char* s) { return QString::fromUtf8(s); }
 
-// Every message box the window raises, answered with OK.
-struct Boxes {
-    QList<platform::MessageBoxCall> shown;
-    Boxes()
-    {
-        platform::SetMessageBoxHook([this](const platform::MessageBoxCall& c) {
-            shown.append(c);
-            return platform::MsgResult::Ok;
-        });
-    }
-    ~Boxes() { platform::SetMessageBoxHook({}); }
-};
-
 QStringList VisibleTabs(TExtPageControl* tabs)
 {
     QStringList names;
@@ -59,7 +47,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempWinDir> dir;
-    std::unique_ptr<Boxes> boxes;
+    std::unique_ptr<ScriptedBoxes> boxes;
 
     std::unique_ptr<TForm1> start(const std::string& ini = {})
     {
@@ -72,7 +60,7 @@ private slots:
     void init()
     {
         dir = std::make_unique<TempWinDir>();
-        boxes = std::make_unique<Boxes>();
+        boxes = std::make_unique<ScriptedBoxes>();
     }
     void cleanup()
     {

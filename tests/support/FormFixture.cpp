@@ -15,10 +15,6 @@
 
 FormFixture::FormFixture()
 {
-    platform::SetMessageBoxHook([this](const platform::MessageBoxCall& call) {
-        boxes.append(call);
-        return answer;
-    });
     // a PC without a fixed disk: the log-in at the window's first activation
     // says that coded files are off and asks for no password
     platform::SetVolumeSerialHook([] { return std::optional<std::uint32_t>(); });
@@ -29,7 +25,6 @@ FormFixture::~FormFixture()
 {
     form_.reset();
     platform::SetVolumeSerialHook({});
-    platform::SetMessageBoxHook({});
 }
 
 ConfigEditor& FormFixture::editor() { return *form_->TabSheet4; }

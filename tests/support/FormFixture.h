@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/qt/MessageBox.h"
+#include "support/ScriptedBoxes.h"
 #include "support/TempWinDir.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -19,7 +18,7 @@ class QCheckBox;
 class TSpinEdit;
 
 // A started main window in a Windows directory of its own, with every message
-// box recorded and answered by `answer` (OK unless a test says otherwise).
+// box recorded and answered as `boxes` scripts it.
 class FormFixture {
 public:
     FormFixture();
@@ -35,8 +34,7 @@ public:
     TSpinEdit* spin(const QString& name) const;
     QCheckBox* box(const QString& name) const;
 
-    QList<platform::MessageBoxCall> boxes;
-    platform::MsgResult answer = platform::MsgResult::Ok;
+    ScriptedBoxes boxes;
 
 private:
     QObject* findObject(const QString& name) const;
