@@ -7,6 +7,7 @@
 #include "platform/ComPorts.h"
 #include "platform/IniFile.h"
 #include "platform/qt/MessageBox.h"
+#include "support/ScriptedBoxes.h"
 #include "support/TempWinDir.h"
 
 #include <QComboBox>
@@ -74,18 +75,6 @@ void Open(TComm32& port, int number, std::uint8_t stopBits = 0)
     port.OpenPort();
 }
 
-struct RecordedBoxes {
-    QList<platform::MessageBoxCall> shown;
-    RecordedBoxes()
-    {
-        platform::SetMessageBoxHook([this](const platform::MessageBoxCall& c) {
-            shown.append(c);
-            return platform::MsgResult::Ok;
-        });
-    }
-    ~RecordedBoxes() { platform::SetMessageBoxHook({}); }
-};
-
 } // namespace
 
 class ConnectionDialogsTest : public QObject {
@@ -94,7 +83,7 @@ class ConnectionDialogsTest : public QObject {
     std::unique_ptr<ComPorts> ports;
     std::unique_ptr<TComm32> local, modem;
     std::unique_ptr<QTimer> timer1;
-    std::unique_ptr<RecordedBoxes> boxes;
+    std::unique_ptr<ScriptedBoxes> boxes;
 
 private slots:
     void init()
@@ -109,7 +98,7 @@ private slots:
         timer1 = std::make_unique<QTimer>();
         timer1->setInterval(200);
         timer1->start();
-        boxes = std::make_unique<RecordedBoxes>();
+        boxes = std::make_unique<ScriptedBoxes>();
     }
     void cleanup()
     {

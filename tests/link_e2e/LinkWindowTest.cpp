@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/StatusBar.h"
+#include "support/ScriptedBoxes.h"
 #include "support/TempWinDir.h"
 #include "text/Edition.h"
 #include "text/LinkTexts.h"
@@ -25,7 +26,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <deque>
 #include <memory>
 
 using platform::MsgResult;
@@ -34,32 +34,13 @@ namespace {
 
 QString Q8(const char* s) { return QString::fromUtf8(s); }
 
-// Every box recorded and answered from a queue of answers (OK once the queue
-// is empty).
-struct Answers {
-    QList<platform::MessageBoxCall> shown;
-    std::deque<MsgResult> next;
-    Answers()
-    {
-        platform::SetMessageBoxHook([this](const platform::MessageBoxCall& c) {
-            shown.append(c);
-            if (next.empty())
-                return MsgResult::Ok;
-            const MsgResult r = next.front();
-            next.pop_front();
-            return r;
-        });
-    }
-    ~Answers() { platform::SetMessageBoxHook({}); }
-};
-
 } // namespace
 
 class LinkWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempWinDir> dir;
-    std::unique_ptr<Answers> answers;
+    std::unique_ptr<ScriptedBoxes> answers;
     std::unique_ptr<TForm1> form;
 
     QComboBox* box() { return form->TabSheet4->ComboBox1; }
@@ -82,7 +63,7 @@ private slots:
     void init()
     {
         dir = std::make_unique<TempWinDir>();
-        answers = std::make_unique<Answers>();
+        answers = std::make_unique<ScriptedBoxes>();
         form = std::make_unique<TForm1>();
         form->Timer1->stop(); // the tests tick by hand
     }
