@@ -54,10 +54,6 @@ BitBoxes::BitBoxes(std::array<QCheckBox*, 8> boxes, ImageAddress at)
         connect(box, &QCheckBox::toggled, this, &BitBoxes::Store);
 }
 
-std::uint8_t BitBoxes::Composed() const { return std::uint8_t(ComposeBits(boxes_)); }
+void BitBoxes::Fill() { ShowBits(boxes_, CfgImage[at_()]); }
 
-void BitBoxes::Show(std::uint8_t bits) { ShowBits(boxes_, bits); }
-
-void BitBoxes::Fill() { Show(CfgImage[at_()]); }
-
-void BitBoxes::Store() { CfgImage[at_()] = Composed(); }
+void BitBoxes::Store() { CfgImage[at_()] = std::uint8_t(ComposeBits(boxes_)); }

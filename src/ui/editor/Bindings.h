@@ -68,10 +68,6 @@ public:
 
     void Fill();
     void Store();
-    std::uint8_t Composed() const;
-    void Show(std::uint8_t bits);
-
-    QCheckBox* Box(int i) const { return boxes_[i]; }
 
 private:
     std::array<QCheckBox*, 8> boxes_;
