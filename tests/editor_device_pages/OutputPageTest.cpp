@@ -26,15 +26,6 @@ class OutputPageTest : public EditorPageTest {
 
     TExtPageControl* tabs() { return f->find<TExtPageControl>("ExtPageControl3"); }
 
-    QStringList visibleTabs()
-    {
-        QStringList names;
-        for (int i = 0; i < tabs()->count(); ++i)
-            if (tabs()->isTabVisible(i))
-                names << tabs()->widget(i)->objectName();
-        return names;
-    }
-
     void openTab(const char* name) { tabs()->setCurrentWidget(f->find<QWidget>(name)); }
 
 private slots:
@@ -62,7 +53,7 @@ private slots:
         f->show("Output", 2);
         openTab(visible.back().toUtf8()); // away from the options, to see the return
         f->show("Output", 2);
-        QCOMPARE(visibleTabs(), visible);
+        QCOMPARE(VisibleTabs(tabs()), visible);
         QCOMPARE(tabs()->ActivePage()->objectName(), QString("TabSheet10"));
         QCOMPARE(int(CfgImage[Record(2)]), function);
     }
@@ -98,7 +89,7 @@ private slots:
         TypeInto(f->spin("SpinEdit15"), "42");
         QCOMPARE(int(CfgImage[Record(1)]), 42);
         QCOMPARE(LabelText(*f, "Label54"), QString());
-        QCOMPARE(visibleTabs(), QStringList{"TabSheet10"});
+        QCOMPARE(VisibleTabs(tabs()), QStringList{"TabSheet10"});
         LeaveField(f->spin("SpinEdit15"));
         QCOMPARE(int(CfgImage[Record(1)]), 16);
         QCOMPARE(LabelText(*f, "Label54"), Sk("Napájanie AUX - modem GPRS", "AUX - Power supply for GPRS modem"));

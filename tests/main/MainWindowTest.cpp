@@ -3,6 +3,7 @@
 #include "platform/qt/ExtPageControl.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/SpinEdit.h"
+#include "support/FormFixture.h"
 #include "support/ScriptedBoxes.h"
 #include "support/TempWinDir.h"
 #include "text/Edition.h"
@@ -31,15 +32,6 @@
 namespace {
 
 QString Q8(const char* s) { return QString::fromUtf8(s); }
-
-QStringList VisibleTabs(TExtPageControl* tabs)
-{
-    QStringList names;
-    for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->isTabVisible(i))
-            names << tabs->widget(i)->objectName();
-    return names;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "config/CfgImage.h"
 #include "platform/VolumeSerial.h"
+#include "platform/qt/ExtPageControl.h"
 #include "platform/qt/SpinEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/editor/ConfigEditor.h"
@@ -49,6 +50,15 @@ QObject* FormFixture::findObject(const QString& name) const
 TSpinEdit* FormFixture::spin(const QString& name) const { return find<TSpinEdit>(name); }
 
 QCheckBox* FormFixture::box(const QString& name) const { return find<QCheckBox>(name); }
+
+QStringList VisibleTabs(TExtPageControl* tabs)
+{
+    QStringList names;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i))
+            names << tabs->widget(i)->objectName();
+    return names;
+}
 
 ImageCopy CopyOfImage() { return {CfgImage, CfgImage + mm::ImageSize}; }
 

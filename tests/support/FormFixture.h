@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <map>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class ConfigEditor;
+class TExtPageControl;
 class TForm1;
 class QCheckBox;
 class TSpinEdit;
@@ -47,6 +49,9 @@ template <class T> T* FormFixture::find(const QString& name) const
 {
     return qobject_cast<T*>(findObject(name));
 }
+
+// The component names of the pages a page control shows, in tab order.
+QStringList VisibleTabs(TExtPageControl* tabs);
 
 // A copy of the whole image, to compare the image with later.
 using ImageCopy = std::vector<std::uint8_t>;
