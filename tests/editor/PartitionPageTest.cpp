@@ -1,4 +1,4 @@
-#include "EditorPageTest.h"
+#include "support/EditorPageTest.h"
 
 #include "config/CfgImage.h"
 #include "config/ImageCodec.h"

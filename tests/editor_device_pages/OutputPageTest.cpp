@@ -1,4 +1,4 @@
-#include "PageTest.h"
+#include "support/EditorPageTest.h"
 #include "config/CfgImage.h"
 #include "platform/qt/ExtPageControl.h"
 

@@ -2,9 +2,12 @@
 
 #include "platform/qt/SpinEdit.h"
 #include "support/FormFixture.h"
+#include "text/Edition.h"
 #include "ui/MainWindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -61,10 +64,27 @@ inline void Click(QCheckBox* box)
     QTest::mouseClick(box, Qt::LeftButton, {}, square.center());
 }
 
+// Types one character, of any alphabet, over the text of a one-character combo
+// box; an empty text is a backspace.
+inline void TypeChar(QComboBox* box, const QString& text)
+{
+    QLineEdit* edit = box->lineEdit();
+    edit->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        return;
+    }
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QApplication::sendEvent(edit, &key);
+}
+
 inline QString LabelText(const FormFixture& fixture, const QString& name)
 {
     return fixture.find<QLabel>(name)->text();
 }
+
+// The text the edition under test shows: its Slovak or its English form.
+inline QString Sk(const char* sk, const char* en) { return QString::fromUtf8(txt::slovak() ? sk : en); }
 
 // Tests of an editor page: every test function starts with a fresh main window,
 // shown and active, on the cleared start-up image.
