@@ -45,7 +45,7 @@ void MarkRow::mouseReleaseEvent(QMouseEvent* event)
         emit Clicked();
 }
 
-MaskStrip::MaskStrip(QWidget* parent, const QString& name, const QString& prefix, int boxes,
+MaskStrip::MaskStrip(QWidget* parent, const QString& name, const QString& boxName, int boxes,
                      int firstMarkX)
     : QGroupBox(parent)
 {
@@ -55,7 +55,7 @@ MaskStrip::MaskStrip(QWidget* parent, const QString& name, const QString& prefix
     const int firstBoxX = Frame + MarkCharWidth / 2 - indicator / 2;
     for (int i = 0; i < boxes; ++i) {
         auto* box = new QCheckBox(this);
-        box->setObjectName(prefix + QString::number(i + 1));
+        box->setObjectName(boxName.arg(i + 1));
         box->setGeometry(firstBoxX + MarkPitch * i, 2, indicator + 2, 16);
         connect(box, &QCheckBox::toggled, this, &MaskStrip::BoxChanged);
         boxes_.push_back(box);

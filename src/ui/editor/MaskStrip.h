@@ -42,16 +42,14 @@ protected:
 class MaskStrip : public QGroupBox {
     Q_OBJECT
 public:
-    // A strip without caption whose boxes <prefix>1 .. <prefix><boxes> stand
-    // under the marks of a row text that starts at firstMarkX.
-    MaskStrip(QWidget* parent, const QString& name, const QString& prefix, int boxes, int firstMarkX);
+    // A strip without caption whose boxes stand under the marks of a row text
+    // that starts at firstMarkX. Box i is named boxName with %1 replaced by i.
+    MaskStrip(QWidget* parent, const QString& name, const QString& boxName, int boxes, int firstMarkX);
 
     // Ticks box i for bit (boxes - i) of the mask.
     void Show(int mask);
     // The mask as the boxes show it, a ticked box a set bit.
     int Read() const;
-
-    QCheckBox* Box(int i) const { return boxes_[i - 1]; }
 
 signals:
     // A box changed its state, by a click or from the program.

@@ -118,9 +118,7 @@ OutputPage::OutputPage(ConfigEditor& editor)
     // zone 1 stands at its tenth character.
     Label59 = NewMarkLabel(Panel1, "Label59", Q(t.Label59), LabelX, 12);
     const int firstZoneColumn = Label59->text().indexOf('1');
-    O_ZoneBox = new MaskStrip(Panel1, "O_ZoneBox", "O", mm::Zones, LabelX + firstZoneColumn * MarkCharWidth);
-    for (int z = 1; z <= mm::Zones; ++z)
-        O_ZoneBox->Box(z)->setObjectName(QString("O%1_ZoneBox").arg(z));
+    O_ZoneBox = new MaskStrip(Panel1, "O_ZoneBox", "O%1_ZoneBox", mm::Zones, LabelX + firstZoneColumn * MarkCharWidth);
     O_ZoneBox->move(O_ZoneBox->x(), 28);
     connect(O_ZoneBox, &MaskStrip::BoxChanged, this, &OutputPage::O1_ZoneBoxClick);
 

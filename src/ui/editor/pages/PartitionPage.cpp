@@ -78,8 +78,8 @@ PartitionPage::PartitionPage(ConfigEditor& editor)
         rowTexts_[row - 1] = text;
     }
 
-    ZoneBox = new MaskStrip(this, "ZoneBox", "z", mm::Zones, MarksX);
-    TimerBox = new MaskStrip(this, "TimerBox", "t", mm::Timers, MarksX);
+    ZoneBox = new MaskStrip(this, "ZoneBox", "z%1", mm::Zones, MarksX);
+    TimerBox = new MaskStrip(this, "TimerBox", "t%1", mm::Timers, MarksX);
     for (MaskStrip* strip : {ZoneBox, TimerBox}) {
         connect(strip, &MaskStrip::BoxChanged, &editor, &ConfigEditor::ZoneBoxChange);
         connect(strip, &MaskStrip::FrameDoubleClicked, &editor, &ConfigEditor::ZoneBoxClick);
