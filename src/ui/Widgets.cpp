@@ -70,6 +70,18 @@ TSpinEdit* NewSpinEdit(QWidget* parent, const QString& name, int minValue, int m
     return field;
 }
 
+QComboBox* NewComboBox(QWidget* parent, const QString& name, std::span<const char* const> items, int x, int y,
+                       int width)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    for (const char* item : items)
+        box->addItem(Q(item));
+    box->setGeometry(x, y, width, 22);
+    return box;
+}
+
 QComboBox* NewOneCharBox(QWidget* parent, const QString& name, const QStringList& items, int x, int y,
                          int width, std::function<void()> edited)
 {

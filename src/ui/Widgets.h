@@ -46,6 +46,10 @@ QGroupBox* NewGroupBox(QWidget* parent, const QString& name, const QString& capt
 TSpinEdit* NewSpinEdit(QWidget* parent, const QString& name, int minValue, int maxValue, int x, int y,
                        int chars);
 
+// An editable combo box of the items of a text table, 22 pixels high.
+QComboBox* NewComboBox(QWidget* parent, const QString& name, std::span<const char* const> items, int x, int y,
+                       int width);
+
 // An editable combo box of the given items into which one character can be
 // typed. `edited` runs when the user types into it or picks an item, never
 // when the program sets it, so that a filler can show a value without storing;

@@ -17,7 +17,6 @@
 #include "ui/editor/pages/UserCodePage.h"
 #include "ui/editor/pages/ZonePage.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
 
@@ -28,12 +27,7 @@ ConfigEditor::ConfigEditor(QWidget* parent, TExtPageControl* topTabs)
     setObjectName("TabSheet4");
     const auto& t = txt::mainTexts();
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setEditable(true);
-    for (const char* item : t.ComboBox1Items)
-        ComboBox1->addItem(Q(item));
-    ComboBox1->setGeometry(4, 4, 200, 22);
+    ComboBox1 = NewComboBox(this, "ComboBox1", t.ComboBox1Items, 4, 4, 200);
 
     QToolButton** buttons[] = {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4};
     const char* glyphs[] = {"\u25F7", "\u2193", "\u2191", "\u2261"};

@@ -15,13 +15,8 @@ LcdKeypadTab::LcdKeypadTab(QWidget* parent)
     const auto& t = txt::mainTexts();
 
     Label106 = NewLabel(this, "Label106", Q(t.Label106), 6, 8);
-    ComboBox8 = new QComboBox(this);
-    ComboBox8->setObjectName("ComboBox8");
-    ComboBox8->setEditable(true);
+    ComboBox8 = NewComboBox(this, "ComboBox8", t.ComboBox8Items, 50, 4, 200);
     ComboBox8->setMaxVisibleItems(3);
-    for (const char* item : t.ComboBox8Items)
-        ComboBox8->addItem(Q(item));
-    ComboBox8->setGeometry(50, 4, 200, 22);
     SpinEdit37 = new TSpinEdit(this, "SpinEdit37", 1, 4, 1, 1);
     SpinEdit37->setGeometry(540, 4, 50, 22);
 
