@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/qt/Utf8Text.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,9 +19,6 @@ class TSpinEdit;
 
 // Small helpers for laying out the forms: every control gets the component
 // name it is known by, so people and tests find it by that name.
-
-// A text of the text sets (UTF-8) as Qt wants it.
-inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The text a table of value texts gives a stored byte (the value's low 8
 // bits), empty for a byte the table does not name.

@@ -8,6 +8,7 @@
 #include "platform/qt/AnsiString.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/SpinEdit.h"
+#include "platform/qt/Utf8Text.h"
 #include "text/ConfigTexts.h"
 
 #include <QLabel>
@@ -23,8 +24,6 @@ namespace {
 int SelectedUser = 0;
 bool FirstShowing = false;
 bool ShowAgain = false;
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 bool AdministratorLoggedIn() { return LoginState.user == 0; }
 

@@ -7,13 +7,12 @@
 #include "platform/qt/AnsiString.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/Utf8Text.h"
 #include "text/ConfigTexts.h"
 
 #include <QLineEdit>
 
 namespace {
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 platform::FileDialogCall VlrDialog(platform::FileDialogCall::Kind kind, const char* name)
 {

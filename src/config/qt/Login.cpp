@@ -5,13 +5,12 @@
 #include "config/qt/UserPsw.h"
 #include "platform/VolumeSerial.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/Utf8Text.h"
 #include "text/ConfigTexts.h"
 
 #include <QWidget>
 
 namespace {
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString NewInstallationMessage(const DefaultPasswords& defaults)
 {

@@ -3,6 +3,7 @@
 #include "config/Users.h"
 #include "config/qt/DialogPlacement.h"
 #include "platform/qt/AnsiString.h"
+#include "platform/qt/Utf8Text.h"
 #include "text/ConfigTexts.h"
 
 #include <QLineEdit>
@@ -12,7 +13,7 @@ TUserPsw::TUserPsw(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName("TUserPsw");
-    setWindowTitle(QString::fromUtf8(txt::configTexts().UserPswCaption));
+    setWindowTitle(Q(txt::configTexts().UserPswCaption));
     setFixedSize(200, 90);
 
     Edit1 = new QLineEdit(this);
@@ -22,7 +23,7 @@ TUserPsw::TUserPsw(QWidget* parent)
     Edit1->setMaxLength(ur::FieldSize);
     Edit1->setGeometry(20, 14, 160, 22);
 
-    BitBtn1 = new QPushButton(QString::fromUtf8(txt::configTexts().UserPswBitBtn1), this);
+    BitBtn1 = new QPushButton(Q(txt::configTexts().UserPswBitBtn1), this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setDefault(true);
     BitBtn1->setGeometry(60, 52, 80, 26);

@@ -1,6 +1,7 @@
 #include "link/qt/ConnectionParts.h"
 
 #include "platform/ComPorts.h"
+#include "platform/qt/Utf8Text.h"
 #include "text/LinkTexts.h"
 
 #include <QDialog>
@@ -12,10 +13,10 @@
 
 PortChoice::PortChoice(QWidget* dialog)
 {
-    GroupBox1 = new QGroupBox(QString::fromUtf8(txt::linkTexts().PortGroup), dialog);
+    GroupBox1 = new QGroupBox(Q(txt::linkTexts().PortGroup), dialog);
     GroupBox1->setObjectName("GroupBox1");
     auto* layout = new QVBoxLayout(GroupBox1);
-    PortDisable = new QRadioButton(QString::fromUtf8(txt::linkTexts().PortDisable), GroupBox1);
+    PortDisable = new QRadioButton(Q(txt::linkTexts().PortDisable), GroupBox1);
     PortDisable->setObjectName("PortDisable");
     layout->addWidget(PortDisable);
     for (int n = 1; n <= 8; ++n) {
@@ -52,7 +53,7 @@ DialogButtons::DialogButtons(QDialog* dialog, const std::function<void()>& okCli
 {
     OK = new QPushButton("OK", dialog);
     OK->setObjectName("OK");
-    btCancel = new QPushButton(QString::fromUtf8(txt::linkTexts().Cancel), dialog);
+    btCancel = new QPushButton(Q(txt::linkTexts().Cancel), dialog);
     btCancel->setObjectName("btCancel");
     btCancel->setDefault(true);
     QObject::connect(OK, &QPushButton::clicked, dialog, [dialog, okClick] {

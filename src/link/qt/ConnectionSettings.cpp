@@ -2,10 +2,9 @@
 
 #include "platform/IniFile.h"
 #include "platform/WindowsDir.h"
+#include "platform/qt/Utf8Text.h"
 #include "ui/ErrorReport.h"
 #include "ui/StartupSettings.h"
-
-#include <QString>
 
 #include <exception>
 
@@ -24,7 +23,7 @@ bool RunReportingErrors(QWidget* parent, const std::function<void()>& step)
         step();
         return true;
     } catch (const std::exception& e) { // ECommsError, EIniFileException
-        ReportError(parent, QString::fromUtf8(e.what()));
+        ReportError(parent, Q(e.what()));
     }
     return false;
 }

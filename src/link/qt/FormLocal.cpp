@@ -3,6 +3,7 @@
 #include "link/LinkSpeeds.h"
 #include "link/qt/Comm32.h"
 #include "link/qt/ConnectionSettings.h"
+#include "platform/qt/Utf8Text.h"
 #include "text/LinkTexts.h"
 
 #include <QButtonGroup>
@@ -18,9 +19,9 @@ TFormLocal::TFormLocal(TComm32& localPort, QTimer& timer1, QWidget* parent)
 {
     const auto& t = txt::linkTexts();
     setObjectName("FormLocal");
-    setWindowTitle(QString::fromUtf8(t.FormLocal));
+    setWindowTitle(Q(t.FormLocal));
 
-    ComSpeed = new QGroupBox(QString::fromUtf8(t.ComSpeed), this);
+    ComSpeed = new QGroupBox(Q(t.ComSpeed), this);
     ComSpeed->setObjectName("ComSpeed");
     speedItems_ = new QButtonGroup(ComSpeed);
     auto* speeds = new QVBoxLayout(ComSpeed);

@@ -2,6 +2,7 @@
 
 #include "link/qt/Comm32.h"
 #include "link/qt/ConnectionSettings.h"
+#include "platform/qt/Utf8Text.h"
 #include "text/LinkTexts.h"
 #include "ui/StartupSettings.h"
 
@@ -16,9 +17,9 @@ TFormModem::TFormModem(TComm32& modemPort, QWidget* parent)
 {
     const auto& t = txt::linkTexts();
     setObjectName("FormModem");
-    setWindowTitle(QString::fromUtf8(t.FormModem));
+    setWindowTitle(Q(t.FormModem));
 
-    Label1 = new QLabel(QString::fromUtf8(t.ModemRateLabel), this);
+    Label1 = new QLabel(Q(t.ModemRateLabel), this);
     Label1->setObjectName("Label1");
     Label2 = new QLabel("bps", this);
     Label2->setObjectName("Label2");
