@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 #include "platform/WindowsDir.h"
 #include "platform/qt/ExtPageControl.h"
+#include "platform/qt/FormPosition.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/SpinEdit.h"
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -71,8 +71,7 @@ TForm1::TForm1(QWidget* parent)
     ConnectFileCommands();
     FormCreate();
 
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
 }
 
 TForm1::~TForm1() { FormDestroy(); }

@@ -2,10 +2,10 @@
 
 #include "config/AccessSettings.h"
 #include "config/Users.h"
-#include "config/qt/DialogPlacement.h"
 #include "config/qt/FileCommands.h"
 #include "config/qt/Login.h"
 #include "platform/qt/AnsiString.h"
+#include "platform/qt/FormPosition.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/SpinEdit.h"
 #include "platform/qt/Utf8Text.h"

@@ -1,8 +1,8 @@
 #include "config/qt/UserPsw.h"
 
 #include "config/Users.h"
-#include "config/qt/DialogPlacement.h"
 #include "platform/qt/AnsiString.h"
+#include "platform/qt/FormPosition.h"
 #include "platform/qt/Utf8Text.h"
 #include "text/ConfigTexts.h"
 
