@@ -24,20 +24,12 @@
 
 namespace {
 
-// An OK / Cancel question with Cancel as the default; true for OK.
-bool Confirm(QWidget* parent, const char* text, const char* title)
-{
-    return platform::MessageBox(parent, Q(text), Q(title), platform::MsgButtons::OkCancel,
-                                platform::MsgIcon::None, platform::MsgResult::Cancel)
-           == platform::MsgResult::Ok;
-}
-
 // A write is asked for twice before it starts.
 bool ConfirmWrite(QWidget* parent)
 {
     const auto& t = txt::linkTexts();
-    return Confirm(parent, t.WriteQuestion, t.WriteQuestionTitle)
-           && Confirm(parent, t.WriteConfirm, t.WriteConfirmTitle);
+    return platform::Confirm(parent, Q(t.WriteQuestion), Q(t.WriteQuestionTitle))
+           && platform::Confirm(parent, Q(t.WriteConfirm), Q(t.WriteConfirmTitle));
 }
 
 } // namespace
@@ -149,7 +141,7 @@ void TForm1::SpeedButton3Click()
 void TForm1::SpeedButton4Click()
 {
     const auto& t = txt::linkTexts();
-    if (!Confirm(this, t.JournalReminder, t.JournalReminderTitle))
+    if (!platform::Confirm(this, Q(t.JournalReminder), Q(t.JournalReminderTitle)))
         return;
     Link.LinkMode = 3;
     Link.LinkState = ProcessStateOf(LinkSelectorItem::Journal);

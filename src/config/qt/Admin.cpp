@@ -65,12 +65,6 @@ bool WithoutPassword(int user)
                        [](std::uint8_t b) { return b == 0; });
 }
 
-bool Confirmed(QWidget* parent, const char* text, const char* title)
-{
-    return platform::MessageBox(parent, Q(text), Q(title), platform::MsgButtons::OkCancel,
-                                platform::MsgIcon::None, platform::MsgResult::Cancel) == platform::MsgResult::Ok;
-}
-
 } // namespace
 
 TAdmin::TAdmin(QWidget* parent, std::string usersFile)
@@ -154,7 +148,8 @@ void TAdmin::SpinEdit1Change()
 void TAdmin::BitBtn2Click()
 {
     const auto& t = txt::configTexts();
-    if (!Confirmed(this, t.SaveQuestion, t.SaveQuestionTitle) || !Confirmed(this, t.Confirm, t.ConfirmTitle))
+    if (!platform::Confirm(this, Q(t.SaveQuestion), Q(t.SaveQuestionTitle))
+        || !platform::Confirm(this, Q(t.Confirm), Q(t.ConfirmTitle)))
         return;
     if (Edit1->text() != Edit2->text()) {
         platform::MessageBox(this, Q(t.Mismatch), Q(t.MismatchTitle));

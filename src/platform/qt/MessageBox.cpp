@@ -76,4 +76,9 @@ MsgResult MessageBox(QWidget* parent, const QString& text, const QString& title,
     return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
 }
 
+bool Confirm(QWidget* parent, const QString& text, const QString& title)
+{
+    return MessageBox(parent, text, title, MsgButtons::OkCancel, MsgIcon::None, MsgResult::Cancel) == MsgResult::Ok;
+}
+
 } // namespace platform

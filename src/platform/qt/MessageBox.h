@@ -28,6 +28,9 @@ MsgResult MessageBox(QWidget* parent, const QString& text, const QString& title,
                      MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
                      MsgResult defaultButton = MsgResult::Ok, bool confidential = false);
 
+// An OK / Cancel question with Cancel as the default; true for OK.
+bool Confirm(QWidget* parent, const QString& text, const QString& title);
+
 // While a hook is set no box is shown: the hook sees each call and gives the
 // answer. Tests answer the program's questions this way; an empty hook restores
 // the real boxes.
