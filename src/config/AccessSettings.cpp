@@ -1,15 +1,14 @@
 #include "config/AccessSettings.h"
 
-#include "platform/IniFile.h"
-#include "platform/WindowsDir.h"
+#include "config/CfgImage.h"
+#include "config/SettingsFile.h"
 
 #include <sstream>
 
 namespace {
 
 constexpr char AccessSection[] = "Access";
-
-platform::IniFile Settings() { return platform::IniFile(platform::ProfilePath("q_link.ini")); }
+constexpr char InitInstallCodeDefault[] = "7139";
 
 } // namespace
 
@@ -54,20 +53,28 @@ bool ParseKeyWords(const std::string& text, KeyWords& words)
 std::uint32_t RoundConstant()
 {
     std::uint32_t value = DefaultRoundConstant;
-    ParseHexWord(Settings().ReadString(AccessSection, "Round constant", ""), value);
+    ParseHexWord(SettingsFile().ReadString(AccessSection, "Round constant", ""), value);
     return value;
 }
 
 CipherKey LoadFixedKey()
 {
     KeyWords key = DefaultFixedKey;
-    ParseKeyWords(Settings().ReadString(AccessSection, "Fixed key", ""), key);
+    ParseKeyWords(SettingsFile().ReadString(AccessSection, "Fixed key", ""), key);
     return {RoundConstant(), key};
 }
 
 DefaultPasswords ReadDefaultPasswords()
 {
-    const auto ini = Settings();
+    const auto ini = SettingsFile();
     return {ini.ReadString(AccessSection, "Administrator password", "pelto"),
             ini.ReadString(AccessSection, "User 1 password", "wuzy")};
+}
+
+void LoadInitInstallCode()
+{
+    const std::string code =
+        SettingsFile().ReadString(AccessSection, "Init install code", InitInstallCodeDefault);
+    if (!ParseAccessCode(code.c_str(), InitInstallCode))
+        ParseAccessCode(InitInstallCodeDefault, InitInstallCode);
 }

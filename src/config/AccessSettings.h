@@ -14,6 +14,7 @@
 //   Fixed key               four words of 8 hexadecimal digits, separated by spaces
 //   Administrator password  text of up to 16 characters
 //   User 1 password         text of up to 16 characters
+//   Init install code       four decimal digits
 //
 // Files and user databases can only be exchanged between installations with
 // the same round constant and fixed key; the modem link needs the panel's
@@ -35,6 +36,10 @@ struct DefaultPasswords {
     std::string user1;
 };
 DefaultPasswords ReadDefaultPasswords();
+
+// InitInstallCode from "Init install code"; any value that is not four digits
+// takes the preset 7139.
+void LoadInitInstallCode();
 
 // Parsers of the two key values; false when the text is not one.
 bool ParseHexWord(const std::string& text, std::uint32_t& word);

@@ -1,10 +1,10 @@
 #include "ui/MainWindow.h"
 
+#include "config/AccessSettings.h"
 #include "config/CfgImage.h"
+#include "config/SettingsFile.h"
 #include "config/qt/Login.h"
 #include "platform/ComPorts.h"
-#include "platform/IniFile.h"
-#include "platform/WindowsDir.h"
 #include "platform/qt/ExtPageControl.h"
 #include "platform/qt/FormPosition.h"
 #include "platform/qt/MessageBox.h"
@@ -140,11 +140,8 @@ void TForm1::BuildPages()
 
 void TForm1::FormCreate()
 {
-    platform::IniFile ini(platform::ProfilePath(SettingsFileName));
-    const std::string initCode =
-        ini.ReadString(AccessSection, InitInstallCodeKey, InitInstallCodeDefault);
-    if (!ParseAccessCode(initCode.c_str(), InitInstallCode))
-        ParseAccessCode(InitInstallCodeDefault, InitInstallCode);
+    platform::IniFile ini = SettingsFile();
+    LoadInitInstallCode();
 
     setFixedSize(640, 480);
     CreatePorts();

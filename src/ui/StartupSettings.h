@@ -10,13 +10,7 @@ class IniFile;
 // The settings file as the start reads it: section "Communication", key by key,
 // each value validated and written back at once, so that after one start the
 // file holds every key the start reads.
-constexpr const char* SettingsFileName = "q_link.ini";
 constexpr const char* CommunicationSection = "Communication";
-// Values that grant access and that the program presets. They are read with
-// their defaults and never written back.
-constexpr const char* AccessSection = "Access";
-constexpr const char* InitInstallCodeKey = "Init install code";
-constexpr const char* InitInstallCodeDefault = "7139";
 
 // The rates of the modem port, in the order of the modem dialog's list.
 constexpr int BaudRateTable[13] = {110, 300, 600, 1200, 2400, 4800, 9600, 14400,

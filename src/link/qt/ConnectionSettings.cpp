@@ -1,21 +1,11 @@
 #include "link/qt/ConnectionSettings.h"
 
-#include "platform/IniFile.h"
-#include "platform/WindowsDir.h"
+#include "config/SettingsFile.h"
 #include "platform/qt/Utf8Text.h"
 #include "ui/ErrorReport.h"
 #include "ui/StartupSettings.h"
 
 #include <exception>
-
-namespace {
-
-platform::IniFile Settings()
-{
-    return platform::IniFile(platform::ProfilePath(SettingsFileName));
-}
-
-} // namespace
 
 bool RunReportingErrors(QWidget* parent, const std::function<void()>& step)
 {
@@ -30,17 +20,17 @@ bool RunReportingErrors(QWidget* parent, const std::function<void()>& step)
 
 void WriteLocalSettings(int port, int speed)
 {
-    platform::IniFile ini = Settings();
+    platform::IniFile ini = SettingsFile();
     ini.WriteInteger(CommunicationSection, "Local", port);
     ini.WriteInteger(CommunicationSection, "VELOR<->Modem", speed);
 }
 
 void WriteModemRate(int rate)
 {
-    Settings().WriteInteger(CommunicationSection, "PC<->Modem", rate);
+    SettingsFile().WriteInteger(CommunicationSection, "PC<->Modem", rate);
 }
 
 void WriteModemPort(int port)
 {
-    Settings().WriteInteger(CommunicationSection, "Modem", port);
+    SettingsFile().WriteInteger(CommunicationSection, "Modem", port);
 }

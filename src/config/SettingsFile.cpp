@@ -1,0 +1,5 @@
+#include "config/SettingsFile.h"
+
+#include "platform/WindowsDir.h"
+
+platform::IniFile SettingsFile() { return platform::IniFile(platform::ProfilePath("q_link.ini")); }
