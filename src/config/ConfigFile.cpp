@@ -67,17 +67,6 @@ std::string PlainSlotText(const std::uint8_t* slot)
     return std::string(reinterpret_cast<const char*>(slot + 1), slot[0]);
 }
 
-// Every zero byte among the first 255 is left out; for slots this program
-// wrote that is the text up to its first zero.
-std::string CodedSlotText(const std::uint8_t* slot)
-{
-    std::string text;
-    for (std::size_t i = 0; i < ObjectTextMaxLength; ++i)
-        if (slot[i] != 0)
-            text += char(slot[i]);
-    return text;
-}
-
 void CopyBlocksIn(const std::vector<std::uint8_t>& file, const FileLayout& layout)
 {
     if (layout.blockSize < std::size_t(mm::ImageSize)) {
@@ -101,7 +90,9 @@ ObjectTexts TextsOf(const std::vector<std::uint8_t>& file, const FileLayout& lay
         return texts;
     for (int s = 0; s < ObjectTextCount; ++s) {
         const std::uint8_t* slot = file.data() + layout.textBase + TextSlotSize * s;
-        texts[s] = layout.coded ? CodedSlotText(slot) : PlainSlotText(slot);
+        // a coded slot is zero-padded: every zero byte among its first 255 is
+        // left out, which for slots this program wrote is the padding alone
+        texts[s] = layout.coded ? FieldText(slot, ObjectTextMaxLength) : PlainSlotText(slot);
     }
     return texts;
 }
