@@ -43,6 +43,13 @@ void SetField(UserRecord& record, int at, const UserField& field)
     std::copy(field.begin(), field.end(), record.begin() + at);
 }
 
+// The stored records of a file that has exactly the size of nine.
+bool ReadUsersFile(const std::string& path, std::vector<std::uint8_t>& bytes)
+{
+    return platform::FileSize(path) == (long long)UsersFileSize &&
+           platform::ReadFileStart(path, UsersFileSize, bytes);
+}
+
 } // namespace
 
 std::string UsersFilePath(const std::string& dataDir) { return dataDir + "/q_link.use"; }
@@ -120,11 +127,8 @@ bool LoadUsersBytes(const std::uint8_t* data, std::size_t size, const CipherKey&
 
 bool LoadUsersFile(const std::string& path, const CipherKey& fixedKey)
 {
-    if (platform::FileSize(path) != (long long)UsersFileSize)
-        return false;
     std::vector<std::uint8_t> bytes;
-    return platform::ReadFileStart(path, UsersFileSize, bytes) &&
-           LoadUsersBytes(bytes.data(), bytes.size(), fixedKey);
+    return ReadUsersFile(path, bytes) && LoadUsersBytes(bytes.data(), bytes.size(), fixedKey);
 }
 
 bool SaveUsersFile(const std::string& path, const CipherKey& fixedKey)
@@ -138,8 +142,7 @@ bool SaveUsersFile(const std::string& path, const CipherKey& fixedKey)
         return false;
 
     std::vector<std::uint8_t> back;
-    if (platform::FileSize(path) < (long long)UsersFileSize ||
-        !platform::ReadFileStart(path, UsersFileSize, back))
+    if (!ReadUsersFile(path, back))
         return false;
     for (int u = 0; u < UserCount; ++u) {
         const std::size_t from = UserRecordSize * u + ur::Enciphered, to = UserRecordSize * (u + 1);
