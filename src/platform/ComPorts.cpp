@@ -18,14 +18,25 @@ std::string ComDevicePath(int port)
     return "/dev/ttyS" + std::to_string(port - 1);
 }
 
+int OpenLockedDevice(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 bool ProbeComPort(int port)
 {
-    const int fd = open(ComDevicePath(port).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenLockedDevice(ComDevicePath(port));
     if (fd < 0)
         return false;
-    const bool free = flock(fd, LOCK_EX | LOCK_NB) == 0;
     close(fd);
-    return free;
+    return true;
 }
 
 } // namespace platform

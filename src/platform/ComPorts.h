@@ -8,9 +8,14 @@ namespace platform {
 // exists, else /dev/ttyS(N-1).
 std::string ComDevicePath(int port);
 
-// The free-port probe: the device of COMn can be opened for reading and
-// writing and nobody holds it (our own port objects lock the devices they
-// hold). The device is closed again at once.
+// Opens a serial device for reading and writing, non-blocking, and takes the
+// exclusive lock by which our port objects hold their devices; -1 when either
+// fails. The port object and the free-port probe both open this way, so a port
+// that one object holds fails the probe and every other opening.
+int OpenLockedDevice(const std::string& path);
+
+// The free-port probe: the device of COMn opens as above. It is closed again
+// at once.
 bool ProbeComPort(int port);
 
 } // namespace platform

@@ -16,10 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -400,17 +398,13 @@ void ApplyLineSettings(int fd, const TComm32& port)
     tcsetattr(fd, TCSANOW, &t);
 }
 
-// Opens the device for this program alone. The flock is what the free-port
+// Opens the device for this program alone. The lock is what the free-port
 // probe tests, and it holds for root too, whom exclusive mode does not stop.
 int OpenDevice(const std::string& path)
 {
-    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = platform::OpenLockedDevice(path);
     if (fd < 0)
         throw ECommsError("Error opening com port");
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        throw ECommsError("Error opening com port");
-    }
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) {
         close(fd);
