@@ -451,11 +451,9 @@ bool TComm32::OpenPort()
 
     // The reports arrive as events, so the GUI thread's events run meanwhile;
     // a handler that closes the port ends the wait too.
-    Waiting = true;
     const int mine = Opening;
     while (Line && Opening == mine && !(ReadStartedFlag && WriteStartedFlag) && !StopWaiting)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    Waiting = false;
     return true;
 }
 
@@ -530,8 +528,7 @@ void TComm32::HandleFault(int opening)
 {
     if (!Line || opening != Opening)
         return;
-    if (Waiting)
-        StopWaiting = true;
+    StopWaiting = true;
     if (OnLinkError)
         OnLinkError(*this);
 }

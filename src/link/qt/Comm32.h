@@ -93,6 +93,5 @@ private:
     int Opening = 0;                 // counts openings, so a report of an earlier one is ignored
     bool ReadStartedFlag = false;
     bool WriteStartedFlag = false;
-    bool StopWaiting = false;
-    bool Waiting = false;
+    bool StopWaiting = false;        // a fault report ends OpenPort's wait; reset by each OpenPort
 };
