@@ -1,6 +1,7 @@
 #include "link/qt/ConnectionSettings.h"
 
 #include "config/SettingsFile.h"
+#include "link/qt/Comm32.h"
 #include "platform/qt/Utf8Text.h"
 #include "ui/ErrorReport.h"
 #include "ui/StartupSettings.h"
@@ -15,6 +16,19 @@ bool RunReportingErrors(QWidget* parent, const std::function<void()>& step)
     } catch (const std::exception& e) { // ECommsError, EIniFileException
         ReportError(parent, Q(e.what()));
     }
+    return false;
+}
+
+bool OpenChosenPort(TComm32& port, std::uint32_t baudRate, std::uint8_t stopBits)
+{
+    port.BaudRate = baudRate;
+    port.ByteSize = 8;
+    port.Parity = 0;
+    port.StopBits = stopBits;
+    if (port.OpenPort())
+        return true;
+    port.ClosePort();
+    port.PortNumber = 0;
     return false;
 }
 

@@ -68,7 +68,7 @@ void TFormLocal::OKClick()
         const LocalSpeed speed = LocalSpeeds[SpeedItem()];
         const int port = Ports.Chosen();
         localPort_.PortNumber = port;
-        const bool open = port != 0 && Reopen(speed.baudRate);
+        const bool open = port != 0 && OpenChosenPort(localPort_, speed.baudRate, 0);
         if (open)
             timer1_.setInterval(speed.timer1Interval);
         timer1_.start();
@@ -76,17 +76,4 @@ void TFormLocal::OKClick()
     });
     if (!timer1_.isActive())
         timer1_.start();
-}
-
-bool TFormLocal::Reopen(std::uint32_t baudRate)
-{
-    localPort_.BaudRate = baudRate;
-    localPort_.ByteSize = 8;
-    localPort_.Parity = 0;
-    localPort_.StopBits = 0;
-    if (localPort_.OpenPort())
-        return true;
-    localPort_.ClosePort();
-    localPort_.PortNumber = 0;
-    return false;
 }

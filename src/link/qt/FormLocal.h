@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-#include <cstdint>
-
 class QButtonGroup;
 class QGroupBox;
 class QTimer;
@@ -27,7 +25,6 @@ private:
     void FormCreate();
     void OKClick();
     int SpeedItem() const;
-    bool Reopen(std::uint32_t baudRate);
 
     TComm32& localPort_;
     QTimer& timer1_;

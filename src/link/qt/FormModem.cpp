@@ -75,17 +75,7 @@ void TFormModem::OKClick()
         WriteModemRate(rate);
         const int port = Ports.Chosen();
         modemPort_.PortNumber = port;
-        bool open = false;
-        if (port != 0) {
-            modemPort_.ByteSize = 8;
-            modemPort_.Parity = 0;
-            modemPort_.StopBits = 2;
-            open = modemPort_.OpenPort();
-            if (!open) {
-                modemPort_.ClosePort();
-                modemPort_.PortNumber = 0;
-            }
-        }
+        const bool open = port != 0 && OpenChosenPort(modemPort_, rate, 2);
         WriteModemPort(open ? port : -1);
     });
 }
