@@ -15,3 +15,9 @@ constexpr int IdleTimer1Interval = 200;
 
 // The item of a speed; any rate not in the table counts as 4800.
 int LocalSpeedItem(std::uint32_t baudRate);
+bool IsLocalSpeed(int baudRate);
+
+// The rates of the modem port, in the order of the modem dialog's list.
+constexpr int BaudRateTable[13] = {110, 300, 600, 1200, 2400, 4800, 9600, 14400,
+                                   19200, 38400, 56000, 57600, 115200};
+bool IsModemRate(int baudRate);

@@ -1,9 +1,7 @@
 #include "ui/StartupSettings.h"
 
+#include "link/LinkSpeeds.h"
 #include "platform/IniFile.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -50,16 +48,6 @@ int ReadPort(platform::IniFile& ini, const char* key, const StartupPorts& ports,
     if (port < 1 || port > 8 || !ports.Probe(port) || !open(port))
         return -1;
     return port;
-}
-
-bool IsModemRate(int rate)
-{
-    return std::find(std::begin(BaudRateTable), std::end(BaudRateTable), rate) != std::end(BaudRateTable);
-}
-
-bool IsLocalSpeed(int speed)
-{
-    return speed == 300 || speed == 600 || speed == 1200 || speed == 2400 || speed == 4800;
 }
 
 } // namespace

@@ -12,10 +12,6 @@ class IniFile;
 // file holds every key the start reads.
 constexpr const char* CommunicationSection = "Communication";
 
-// The rates of the modem port, in the order of the modem dialog's list.
-constexpr int BaudRateTable[13] = {110, 300, 600, 1200, 2400, 4800, 9600, 14400,
-                                   19200, 38400, 56000, 57600, 115200};
-
 struct StartupSettings {
     std::string DataDir;       // "Dir": where the user database lives
     int Local = -1;            // COM port of the local link, -1 none

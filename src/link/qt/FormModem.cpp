@@ -1,10 +1,10 @@
 #include "link/qt/FormModem.h"
 
+#include "link/LinkSpeeds.h"
 #include "link/qt/Comm32.h"
 #include "link/qt/ConnectionSettings.h"
 #include "platform/qt/Utf8Text.h"
 #include "text/LinkTexts.h"
-#include "ui/StartupSettings.h"
 
 #include <QComboBox>
 #include <QGroupBox>
