@@ -82,8 +82,9 @@ bool SaveUsersFile(const std::string& path, const CipherKey& fixedKey);
 // code and password and user 1's password from the defaults (UTF-8).
 void ResetUserTable(std::uint32_t serial, const DefaultPasswords& defaults);
 
-// Logs in the first record whose password equals the entry in LoginState; an
-// empty entry never logs in a user, only an administrator without password.
+// Logs in the first record whose password equals the entry in LoginState, or
+// nobody (user -1) when none does; an empty entry never logs in a user, only an
+// administrator without password.
 bool MatchPassword();
 
 // The log-in up to the password question: CodedModeEnabled is set when the

@@ -24,10 +24,8 @@ void AskPassword(QWidget* mainWindow)
 {
     TUserPsw dialog(mainWindow);
     dialog.exec();
-    if (!MatchPassword()) {
+    if (!MatchPassword())
         CodedModeEnabled = false;
-        LoginState.user = -1;
-    }
 }
 
 } // namespace
