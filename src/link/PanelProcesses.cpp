@@ -23,20 +23,25 @@ constexpr int BlockData = 4;       // reply position of a read block's first byt
 constexpr int BlockDataEnd = BlockData + BlockSize - 1;
 constexpr int WriteData = 6;       // request position of the data to write
 
+constexpr int AlignToBlock(int address)
+{
+    return address & ~(BlockSize - 1);
+}
+
 // Reading takes the configuration and the GPRS area in one go.
 constexpr int ReadEnd = mm::GprsAreaEnd;
 // Writing leaves 0..63 and the journal to the panel: blocks from 64 while a
 // whole block fits below the journal, then single bytes up to it.
 constexpr int WriteStart = mm::KeypadAddresses;
 constexpr int WriteEnd = mm::JournalStartIndex;
-constexpr int WriteProgressBase = (WriteEnd + BlockSize - 1) / BlockSize * BlockSize;
+constexpr int WriteProgressBase = AlignToBlock(WriteEnd + BlockSize - 1);
 // A write up to here carries the access code the panel has now; the block
 // at 64 holds the new INSTALL code, which the panel knows only afterwards.
 constexpr int OldCodeLimit = mm::MasterCode;
 // The journal is read in whole blocks from the one that holds its end index;
 // the bytes before its start index are read but not kept.
 constexpr int JournalFirst = mm::JournalEndIndex;
-constexpr int JournalBase = JournalFirst / BlockSize * BlockSize;
+constexpr int JournalBase = AlignToBlock(JournalFirst);
 
 // The identification text as the panel sends it; only plain ASCII is shown
 // as it stands.
@@ -46,11 +51,6 @@ std::string PanelText(const std::uint8_t* bytes, int count)
     for (int i = 0; i < count; ++i)
         text += bytes[i] < 0x80 ? char(bytes[i]) : '?';
     return text;
-}
-
-int AlignToBlock(int address)
-{
-    return address & ~(BlockSize - 1);
 }
 
 } // namespace
