@@ -32,7 +32,6 @@ TFormLocal::TFormLocal(TComm32& localPort, QTimer& timer1, QWidget* parent)
     }
     speedItems_->button(4)->setChecked(true);
 
-
     auto* choices = new QHBoxLayout;
     choices->addWidget(Ports.GroupBox1);
     choices->addWidget(ComSpeed, 0, Qt::AlignTop);

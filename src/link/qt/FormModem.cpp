@@ -31,7 +31,6 @@ TFormModem::TFormModem(TComm32& modemPort, QWidget* parent)
     for (int rate : BaudRateTable)
         ComboBox1->addItem(QString::number(rate));
 
-
     auto* rate = new QHBoxLayout;
     rate->addWidget(Label1);
     rate->addWidget(ComboBox1);
