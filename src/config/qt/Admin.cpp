@@ -10,6 +10,7 @@
 #include "platform/qt/SpinEdit.h"
 #include "platform/qt/Utf8Text.h"
 #include "text/ConfigTexts.h"
+#include "ui/Widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,15 +27,6 @@ bool FirstShowing = false;
 bool ShowAgain = false;
 
 bool AdministratorLoggedIn() { return LoginState.user == 0; }
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
 
 QLineEdit* NewEdit(QWidget* parent, const char* name, bool hidden, int y)
 {
