@@ -7,6 +7,7 @@
 #include "platform/qt/AnsiString.h"
 #include "platform/qt/FormPosition.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/PasswordChar.h"
 #include "platform/qt/SpinEdit.h"
 #include "platform/qt/Utf8Text.h"
 #include "text/ConfigTexts.h"
@@ -33,10 +34,8 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, bool hidden, int y)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setMaxLength(ur::FieldSize);
-    if (hidden) {
-        edit->setEchoMode(QLineEdit::Password);
-        edit->setStyleSheet("lineedit-password-character: 42");
-    }
+    if (hidden)
+        SetPasswordChar(edit);
     edit->setGeometry(185, y, 150, 22);
     return edit;
 }

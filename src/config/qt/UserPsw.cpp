@@ -3,6 +3,7 @@
 #include "config/Users.h"
 #include "platform/qt/AnsiString.h"
 #include "platform/qt/FormPosition.h"
+#include "platform/qt/PasswordChar.h"
 #include "platform/qt/Utf8Text.h"
 #include "text/ConfigTexts.h"
 
@@ -18,8 +19,7 @@ TUserPsw::TUserPsw(QWidget* parent)
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
-    Edit1->setEchoMode(QLineEdit::Password);
-    Edit1->setStyleSheet("lineedit-password-character: 42");
+    SetPasswordChar(Edit1);
     Edit1->setMaxLength(ur::FieldSize);
     Edit1->setGeometry(20, 14, 160, 22);
 
