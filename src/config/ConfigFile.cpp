@@ -48,7 +48,7 @@ constexpr bool Fits(const FileLayout& l)
     return l.textBase == 0 ? blocksEnd == l.size
                            : l.textBase == blocksEnd && l.textBase + TextSlotSize * TextSlots == l.size;
 }
-static_assert(Fits(Layouts[0]) && Fits(Layouts[1]) && Fits(Layouts[2]) && Fits(Layouts[3]) && Fits(Layouts[4]));
+static_assert(std::all_of(std::begin(Layouts), std::end(Layouts), Fits));
 static_assert((CodedConfigFileSize - CodedFileHeaderSize) % 8 == 0 &&
               (CodedConfigFileSmallSize - CodedFileHeaderSize) % 8 == 0);
 
