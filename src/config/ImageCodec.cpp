@@ -2,9 +2,7 @@
 
 #include "config/CfgImage.h"
 
-namespace {
-
-const char* Alphabet(int kind)
+const char* NumberAlphabet(int kind)
 {
     switch (kind) {
     case HexCode:
@@ -15,6 +13,8 @@ const char* Alphabet(int kind)
         return "0123456789..:-,\"";
     }
 }
+
+namespace {
 
 std::string MaskText(int mask, int bits)
 {
@@ -31,7 +31,7 @@ std::string MaskText(int mask, int bits)
 
 std::string DecodeNumber(int kind, int index)
 {
-    const char* alphabet = Alphabet(kind);
+    const char* alphabet = NumberAlphabet(kind);
     const std::uint8_t* bytes = CfgImage + index - 1;
     std::string text;
     for (int k = 0; k < 16; ++k) {

@@ -15,6 +15,10 @@ enum NumberKind : int {
     ModemNumber = 2, // the panel's own number that the PC modem dials: "0123456789..W!,@"
 };
 
+// The 16 characters of an alphabet, character v showing the nibble value v.
+// Any kind other than HexCode and ModemNumber gives the PanelNumber alphabet.
+const char* NumberAlphabet(int kind);
+
 // The 16 characters of the 8 bytes at 1-based image index `index`, high nibble
 // first. Any kind other than HexCode and ModemNumber shows a PanelNumber.
 std::string DecodeNumber(int kind, int index);

@@ -1,6 +1,7 @@
 #include "ui/editor/pages/KeypadPage.h"
 
 #include "config/CfgImage.h"
+#include "config/ImageCodec.h"
 #include "platform/qt/SpinEdit.h"
 #include "text/KeypadPageTexts.h"
 #include "ui/Widgets.h"
@@ -14,9 +15,6 @@
 #include <QLineEdit>
 
 namespace {
-
-// The address items: item index = the keypad's bus address.
-const char* const AddressDigits = "0123456789AbCdEF";
 
 // The address a typed text stands for: its first character as a hexadecimal
 // digit of either case; anything else, and an empty text, is address 0.
@@ -47,7 +45,7 @@ KeypadPage::KeypadPage(ConfigEditor& editor)
 
     NewLabel(this, "Label46", Q(t.Label46), 8, 40);
     QStringList digits;
-    for (const char* d = AddressDigits; *d; ++d)
+    for (const char* d = NumberAlphabet(HexCode); *d; ++d)
         digits << QString(QChar(*d));
     ComboBox2 = NewOneCharBox(this, "ComboBox2", digits, 200, 36, 44, [this] { KeypadAddress(); });
 
