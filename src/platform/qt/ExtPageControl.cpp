@@ -12,9 +12,7 @@ TExtPageControl::TExtPageControl(QWidget* parent, const QString& name)
 
 void TExtPageControl::AddPage(QWidget* page, const QString& caption)
 {
-    quiet_ = true;
-    addTab(page, caption);
-    quiet_ = false;
+    Quietly([&] { addTab(page, caption); });
 }
 
 void TExtPageControl::SetActivePage(QWidget* page)
@@ -27,18 +25,14 @@ void TExtPageControl::SetActivePage(QWidget* page)
 
 void TExtPageControl::SetPageVisible(QWidget* page, bool visible)
 {
-    quiet_ = true;
-    setTabVisible(indexOf(page), visible);
-    quiet_ = false;
+    Quietly([&] { setTabVisible(indexOf(page), visible); });
 }
 
 bool TExtPageControl::PageVisible(QWidget* page) const { return isTabVisible(indexOf(page)); }
 
 void TExtPageControl::SetPageEnabled(QWidget* page, bool enabled)
 {
-    quiet_ = true;
-    setTabEnabled(indexOf(page), enabled);
-    quiet_ = false;
+    Quietly([&] { setTabEnabled(indexOf(page), enabled); });
 }
 
 bool TExtPageControl::PageEnabled(QWidget* page) const { return isTabEnabled(indexOf(page)); }

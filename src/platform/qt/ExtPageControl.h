@@ -24,5 +24,13 @@ signals:
     void Change();
 
 private:
+    // Runs a change of the tab set that must not raise the change event.
+    template <class F> void Quietly(F change)
+    {
+        quiet_ = true;
+        change();
+        quiet_ = false;
+    }
+
     bool quiet_ = false;
 };
