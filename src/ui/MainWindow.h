@@ -1,9 +1,9 @@
 #pragma once
 
+#include "config/StartupSettings.h"
 #include "link/LinkState.h"
 #include "link/LocalEngine.h"
 #include "link/qt/Comm32.h"
-#include "ui/StartupSettings.h"
 
 #include <QMainWindow>
 

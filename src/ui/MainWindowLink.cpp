@@ -6,12 +6,12 @@
 #include "link/LinkStarters.h"
 #include "link/qt/FormLocal.h"
 #include "link/qt/FormModem.h"
+#include "platform/qt/ErrorReport.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/StatusBar.h"
+#include "platform/qt/Widgets.h"
 #include "text/LinkTexts.h"
-#include "ui/ErrorReport.h"
 #include "ui/HardwareTestTab.h"
-#include "ui/Widgets.h"
 #include "ui/editor/ConfigEditor.h"
 
 #include <QAction>

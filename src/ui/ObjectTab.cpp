@@ -1,7 +1,7 @@
 #include "ui/ObjectTab.h"
 
+#include "platform/qt/Widgets.h"
 #include "text/MainTexts.h"
-#include "ui/Widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>

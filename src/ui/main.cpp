@@ -1,9 +1,9 @@
 #include "platform/NamedMutex.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/Shell.h"
+#include "platform/qt/Widgets.h"
 #include "text/MainTexts.h"
 #include "ui/MainWindow.h"
-#include "ui/Widgets.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 // engine, against the panel stand-in pacing its replies like the line.
 // Run by hand; it takes about a minute.
 #include "config/CfgImage.h"
-#include "link/LinkSpeeds.h"
+#include "config/LinkSpeeds.h"
 #include "link/LocalEngine.h"
 #include "link/qt/Comm32.h"
 #include "peers/PanelStandIn.h"

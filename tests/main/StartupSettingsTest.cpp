@@ -1,6 +1,6 @@
+#include "config/StartupSettings.h"
 #include "platform/IniFile.h"
 #include "support/TempWinDir.h"
-#include "ui/StartupSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "platform/qt/PasswordChar.h"
 #include "platform/qt/SpinEdit.h"
 #include "platform/qt/Utf8Text.h"
+#include "platform/qt/Widgets.h"
 #include "text/ConfigTexts.h"
-#include "ui/Widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "link/qt/ConnectionSettings.h"
 
 #include "config/SettingsFile.h"
+#include "config/StartupSettings.h"
 #include "link/qt/Comm32.h"
+#include "platform/qt/ErrorReport.h"
 #include "platform/qt/Utf8Text.h"
-#include "ui/ErrorReport.h"
-#include "ui/StartupSettings.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #include "link/qt/FormLocal.h"
 
-#include "link/LinkSpeeds.h"
+#include "config/LinkSpeeds.h"
 #include "link/qt/Comm32.h"
 #include "link/qt/ConnectionSettings.h"
 #include "platform/qt/Utf8Text.h"

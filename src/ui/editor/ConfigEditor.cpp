@@ -2,8 +2,8 @@
 
 #include "platform/qt/ExtPageControl.h"
 #include "platform/qt/SpinEdit.h"
+#include "platform/qt/Widgets.h"
 #include "text/MainTexts.h"
-#include "ui/Widgets.h"
 #include "ui/editor/pages/GprsPage.h"
 #include "ui/editor/pages/JournalPage.h"
 #include "ui/editor/pages/KeypadPage.h"

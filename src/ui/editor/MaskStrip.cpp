@@ -1,6 +1,6 @@
 #include "ui/editor/MaskStrip.h"
 
-#include "ui/Widgets.h"
+#include "platform/qt/Widgets.h"
 #include "ui/editor/Bindings.h"
 
 #include <QCheckBox>

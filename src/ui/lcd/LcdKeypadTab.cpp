@@ -2,8 +2,8 @@
 
 #include "platform/qt/ExtPageControl.h"
 #include "platform/qt/SpinEdit.h"
+#include "platform/qt/Widgets.h"
 #include "text/MainTexts.h"
-#include "ui/Widgets.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "config/CfgImage.h"
 #include "config/ImageCodec.h"
 #include "platform/qt/SpinEdit.h"
+#include "platform/qt/Widgets.h"
 #include "text/KeypadPageTexts.h"
-#include "ui/Widgets.h"
 #include "ui/editor/Bindings.h"
 #include "ui/editor/ConfigEditor.h"
 

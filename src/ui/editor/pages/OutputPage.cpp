@@ -4,9 +4,9 @@
 #include "config/ImageCodec.h"
 #include "platform/qt/ExtPageControl.h"
 #include "platform/qt/SpinEdit.h"
+#include "platform/qt/Widgets.h"
 #include "text/MainTexts.h"
 #include "text/OutputPageTexts.h"
-#include "ui/Widgets.h"
 #include "ui/editor/MaskStrip.h"
 
 #include <QApplication>

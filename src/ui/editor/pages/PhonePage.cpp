@@ -1,8 +1,8 @@
 #include "ui/editor/pages/PhonePage.h"
 
 #include "platform/qt/ExtPageControl.h"
+#include "platform/qt/Widgets.h"
 #include "text/MainTexts.h"
-#include "ui/Widgets.h"
 
 PhonePage::PhonePage(ConfigEditor& editor)
     : EditorPage(editor, "Phone", OwnSelector)

@@ -1,8 +1,8 @@
 #include "ui/editor/pages/RadioPage.h"
 
 #include "platform/qt/ExtPageControl.h"
+#include "platform/qt/Widgets.h"
 #include "text/MainTexts.h"
-#include "ui/Widgets.h"
 
 RadioPage::RadioPage(ConfigEditor& editor)
     : EditorPage(editor, "Radio", NoItems)

@@ -2,8 +2,8 @@
 
 #include "config/CfgImage.h"
 #include "platform/qt/SpinEdit.h"
+#include "platform/qt/Widgets.h"
 #include "text/TimerPageTexts.h"
-#include "ui/Widgets.h"
 #include "ui/editor/Bindings.h"
 #include "ui/editor/MaskStrip.h"
 

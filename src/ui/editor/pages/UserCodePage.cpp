@@ -1,8 +1,8 @@
 #include "ui/editor/pages/UserCodePage.h"
 
 #include "config/CfgImage.h"
+#include "platform/qt/Widgets.h"
 #include "text/UserCodePageTexts.h"
-#include "ui/Widgets.h"
 #include "ui/editor/ConfigEditor.h"
 
 #include <QCheckBox>

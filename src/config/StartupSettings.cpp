@@ -1,6 +1,6 @@
-#include "ui/StartupSettings.h"
+#include "config/StartupSettings.h"
 
-#include "link/LinkSpeeds.h"
+#include "config/LinkSpeeds.h"
 #include "platform/IniFile.h"
 
 namespace {

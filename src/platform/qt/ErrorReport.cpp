@@ -1,8 +1,8 @@
-#include "ui/ErrorReport.h"
+#include "platform/qt/ErrorReport.h"
 
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/Widgets.h"
 #include "text/MainTexts.h"
-#include "ui/Widgets.h"
 
 void ReportError(QWidget* parent, const QString& message)
 {

@@ -1,4 +1,4 @@
-#include "link/LinkSpeeds.h"
+#include "config/LinkSpeeds.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "ui/Widgets.h"
+#include "platform/qt/Widgets.h"
 
 #include "platform/qt/ExtPageControl.h"
 #include "platform/qt/SpinEdit.h"
