@@ -15,12 +15,13 @@ QString TableText(std::span<const char* const> table, int value)
     return byte < table.size() ? Q(table[byte]) : QString();
 }
 
-QWidget* AddTab(TExtPageControl* tabs, const QString& name, const char* caption)
+void AddTabs(TExtPageControl* tabs, std::initializer_list<TabPage> pages)
 {
-    auto* page = new QWidget;
-    page->setObjectName(name);
-    tabs->AddPage(page, Q(caption));
-    return page;
+    for (const TabPage& row : pages) {
+        *row.page = new QWidget;
+        (*row.page)->setObjectName(row.name);
+        tabs->AddPage(*row.page, Q(row.caption));
+    }
 }
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, int x, int y)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <span>
 
 class QCheckBox;
@@ -24,8 +25,16 @@ class TSpinEdit;
 // bits), empty for a byte the table does not name.
 QString TableText(std::span<const char* const> table, int value);
 
-// A new page of a page control.
-QWidget* AddTab(TExtPageControl* tabs, const QString& name, const char* caption);
+// A row of a page control's table: where the new page goes, its component
+// name and its caption.
+struct TabPage {
+    QWidget** page;
+    const char* name;
+    const char* caption;
+};
+
+// Adds a page to a page control for each row of the table, in its order.
+void AddTabs(TExtPageControl* tabs, std::initializer_list<TabPage> pages);
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, int x, int y);
 

@@ -34,26 +34,55 @@ SpinByte::SpinByte(TSpinEdit* field, ImageAddress at, Stored stored)
     connect(field_, &TSpinEdit::Change, this, &SpinByte::Store);
 }
 
-void SpinByte::Fill() { field_->SetValue(CfgImage[at_()]); }
+void SpinByte::Fill()
+{
+    if (const auto at = at_())
+        field_->SetValue(CfgImage[*at]);
+}
 
 void SpinByte::Store()
 {
+    const auto at = at_();
+    if (!at)
+        return;
     const bool empty = field_->IsEmpty();
     const int value = FieldValue(*field_);
-    CfgImage[at_()] = std::uint8_t(value);
+    CfgImage[*at] = std::uint8_t(value);
     if (stored_)
         stored_(value, empty);
 }
 
-BitBoxes::BitBoxes(std::array<QCheckBox*, 8> boxes, ImageAddress at)
-    : QObject(boxes[0])
-    , boxes_(boxes)
+BitBoxes::BitBoxes(std::span<QCheckBox* const> boxes, ImageAddress at, Stored stored)
+    : QObject(boxes.front())
+    , boxes_(boxes.begin(), boxes.end())
     , at_(std::move(at))
+    , stored_(std::move(stored))
 {
     for (QCheckBox* box : boxes_)
         connect(box, &QCheckBox::toggled, this, &BitBoxes::Store);
 }
 
-void BitBoxes::Fill() { ShowBits(boxes_, CfgImage[at_()]); }
+void BitBoxes::Fill()
+{
+    const auto at = at_();
+    if (!at)
+        return;
+    std::uint32_t bits = 0;
+    for (int i = 0; i < Bytes(); ++i)
+        bits = bits << 8 | CfgImage[*at + i];
+    filling_ = true;
+    ShowBits(boxes_, bits);
+    filling_ = false;
+}
 
-void BitBoxes::Store() { CfgImage[at_()] = std::uint8_t(ComposeBits(boxes_)); }
+void BitBoxes::Store()
+{
+    const auto at = at_();
+    if (filling_ || !at)
+        return;
+    const std::uint32_t bits = ComposeBits(boxes_);
+    for (int i = 0; i < Bytes(); ++i)
+        CfgImage[*at + i] = std::uint8_t(bits >> 8 * (Bytes() - 1 - i));
+    if (stored_)
+        stored_();
+}

@@ -2,10 +2,11 @@
 
 #include <QObject>
 
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
+#include <vector>
 
 class QCheckBox;
 class TSpinEdit;
@@ -13,8 +14,10 @@ class TSpinEdit;
 // Bindings between editor controls and the bytes of the image. The image is the
 // editor's only state: a binding's writer stores what its control shows the
 // moment the control changes, and its filler sets the control from the image.
-// Where the byte lives is asked at each call, since the page's item decides it.
-using ImageAddress = std::function<int()>;
+// Where the byte lives is asked at each call, since the page's item decides it;
+// no address means the control edits no byte at the moment (a control that
+// several sub-tabs share, while a sub-tab shows it that it does not edit).
+using ImageAddress = std::function<std::optional<int>()>;
 
 // A byte that does not move with the item.
 inline ImageAddress Fixed(int offset)
@@ -58,18 +61,27 @@ private:
     Stored stored_;
 };
 
-// Eight check boxes that edit one byte: the first box is bit 7. Every click
-// stores the whole byte as the eight boxes show it, so a filler that sets the
-// boxes from the byte stores the same byte back.
+// A row of check boxes that edits the bytes at its address, the first box the
+// highest bit: eight boxes one byte, twenty-four a zone mask stored high byte
+// first. Every click stores the whole row as the boxes show it; the filler sets
+// the boxes from the bytes and stores nothing on the way, so that a row shared
+// by several bytes never writes one byte's bits into another.
 class BitBoxes : public QObject {
     Q_OBJECT
 public:
-    BitBoxes(std::array<QCheckBox*, 8> boxes, ImageAddress at);
+    // stored() runs after every store, for controls that show the bits.
+    using Stored = std::function<void()>;
+
+    BitBoxes(std::span<QCheckBox* const> boxes, ImageAddress at, Stored stored = {});
 
     void Fill();
     void Store();
 
 private:
-    std::array<QCheckBox*, 8> boxes_;
+    int Bytes() const { return int(boxes_.size()) / 8; }
+
+    std::vector<QCheckBox*> boxes_;
     ImageAddress at_;
+    Stored stored_;
+    bool filling_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <span>
 #include <vector>
 
 class QCheckBox;
@@ -50,6 +51,8 @@ public:
     void Show(int mask);
     // The mask as the boxes show it, a ticked box a set bit.
     int Read() const;
+    // The boxes, box 1 first.
+    std::span<QCheckBox* const> Boxes() const { return boxes_; }
 
 signals:
     // A box changed its state, by a click or from the program.

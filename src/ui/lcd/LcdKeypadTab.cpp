@@ -22,15 +22,19 @@ LcdKeypadTab::LcdKeypadTab(QWidget* parent)
 
     ExtPageControl6 = new TExtPageControl(this, "ExtPageControl6");
     ExtPageControl6->setGeometry(2, 30, 600, 340);
-    Names = AddTab(ExtPageControl6, "Names", t.Names);
-    Options = AddTab(ExtPageControl6, "Options", t.Options);
-    Func = AddTab(ExtPageControl6, "Func", t.Func);
+    AddTabs(ExtPageControl6, {
+        {&Names, "Names", t.Names},
+        {&Options, "Options", t.Options},
+        {&Func, "Func", t.Func},
+    });
     ExtPageControl7 = new TExtPageControl(Names, "ExtPageControl7");
     ExtPageControl7->setGeometry(2, 2, 590, 306);
-    ZoneName = AddTab(ExtPageControl7, "ZoneName", t.ZoneName);
-    PartName = AddTab(ExtPageControl7, "PartName", t.PartName);
-    OutName = AddTab(ExtPageControl7, "OutName", t.OutName);
-    UserName = AddTab(ExtPageControl7, "UserName", t.UserName);
+    AddTabs(ExtPageControl7, {
+        {&ZoneName, "ZoneName", t.ZoneName},
+        {&PartName, "PartName", t.PartName},
+        {&OutName, "OutName", t.OutName},
+        {&UserName, "UserName", t.UserName},
+    });
 }
 
 void LcdKeypadTab::ExtPageControl6Change()

@@ -1,7 +1,6 @@
 #include "ui/editor/pages/OutputPage.h"
 
 #include "config/CfgImage.h"
-#include "config/ImageCodec.h"
 #include "platform/qt/ExtPageControl.h"
 #include "platform/qt/SpinEdit.h"
 #include "platform/qt/Widgets.h"
@@ -53,8 +52,6 @@ constexpr int GroupWidth = 556;
 constexpr int RowHeight = 17;
 constexpr int LabelX = 8; // where the zone numbers' header starts
 
-std::uint8_t& RecordByte(int record, int byte) { return CfgImage[record + byte]; }
-
 // Places eight boxes in rows of `columns` and fits the group around them.
 void ArrangeGroup(QGroupBox* group, const std::array<QCheckBox*, 8>& boxes, int columns, int top)
 {
@@ -83,13 +80,15 @@ OutputPage::OutputPage(ConfigEditor& editor)
 
     ExtPageControl3 = new TExtPageControl(this, "ExtPageControl3");
     ExtPageControl3->setGeometry(4, 28, 584, 258);
-    TabSheet10 = AddTab(ExtPageControl3, "TabSheet10", m.TabSheet10);
-    TabSheet11 = AddTab(ExtPageControl3, "TabSheet11", m.TabSheet11);
-    TabSheet12 = AddTab(ExtPageControl3, "TabSheet12", m.TabSheet12);
-    TabSheet13 = AddTab(ExtPageControl3, "TabSheet13", m.TabSheet13);
-    TabSheet6 = AddTab(ExtPageControl3, "TabSheet6", m.TabSheet6);
-    TabSheet7 = AddTab(ExtPageControl3, "TabSheet7", m.TabSheet7);
-    TabSheet8 = AddTab(ExtPageControl3, "TabSheet8", m.TabSheet8);
+    AddTabs(ExtPageControl3, {
+        {&TabSheet10, "TabSheet10", m.TabSheet10},
+        {&TabSheet11, "TabSheet11", m.TabSheet11},
+        {&TabSheet12, "TabSheet12", m.TabSheet12},
+        {&TabSheet13, "TabSheet13", m.TabSheet13},
+        {&TabSheet6, "TabSheet6", m.TabSheet6},
+        {&TabSheet7, "TabSheet7", m.TabSheet7},
+        {&TabSheet8, "TabSheet8", m.TabSheet8},
+    });
     connect(ExtPageControl3, &TExtPageControl::Change, this, &OutputPage::ExtPageControl3Change);
 
     Panel1 = new QWidget(TabSheet10);
@@ -102,17 +101,17 @@ OutputPage::OutputPage(ConfigEditor& editor)
     Label57 = NewLabel(Panel1, "Label57", QString(), 14, 32);
     SpinEdit17 = NewSpinEdit(Panel1, "SpinEdit17", 0, 255, 180, 28, 3);
     Label58 = NewLabel(Panel1, "Label58", QString(), 236, 32);
-    connect(SpinEdit16, &TSpinEdit::Change, this, &OutputPage::OEdit16_Change);
-    connect(SpinEdit17, &TSpinEdit::Change, this, &OutputPage::OEdit17_Change);
+    cutOffTime_ = new SpinByte(SpinEdit16, OnPanelTab(TabSheet10, mm::output::CutOffTime));
+    restoreDelay_ = new SpinByte(SpinEdit17, OnPanelTab(TabSheet10, mm::output::RestoreDelay));
 
     O1 = NewGroupBox(Panel1, "O1", QString(), 6, 4, GroupWidth, 100);
     O2 = NewGroupBox(Panel1, "O2", QString(), 6, 110, GroupWidth, 100);
     for (int i = 0; i < 8; ++i) {
-        o1_[i] = NewCheckBox(O1, QString("O1_%1").arg(i + 1), QString(), 10, 20);
-        o2_[i] = NewCheckBox(O2, QString("O2_%1").arg(i + 1), QString(), 10, 20);
-        connect(o1_[i], &QCheckBox::toggled, this, &OutputPage::O1_Change);
-        connect(o2_[i], &QCheckBox::toggled, this, &OutputPage::O2_Change);
+        o1Boxes_[i] = NewCheckBox(O1, QString("O1_%1").arg(i + 1), QString(), 10, 20);
+        o2Boxes_[i] = NewCheckBox(O2, QString("O2_%1").arg(i + 1), QString(), 10, 20);
     }
+    o1_ = new BitBoxes(o1Boxes_, [this] { return O1Address(); }, [this] { O1_Change(); });
+    o2_ = new BitBoxes(o2Boxes_, OnPanelTab(TabSheet8, mm::output::PassiveTimers));
 
     // One box under each zone number of the header, which is in the mark font:
     // zone 1 stands at its tenth character.
@@ -120,7 +119,7 @@ OutputPage::OutputPage(ConfigEditor& editor)
     const int firstZoneColumn = Label59->text().indexOf('1');
     O_ZoneBox = new MaskStrip(Panel1, "O_ZoneBox", "O%1_ZoneBox", mm::Zones, LabelX + firstZoneColumn * MarkCharWidth);
     O_ZoneBox->move(O_ZoneBox->x(), 28);
-    connect(O_ZoneBox, &MaskStrip::BoxChanged, this, &OutputPage::O1_ZoneBoxClick);
+    zones_ = new BitBoxes(O_ZoneBox->Boxes(), OnPanelTab(TabSheet6, mm::output::ZoneMask));
 
     HideOutputControls();
 }
@@ -131,6 +130,30 @@ int OutputPage::Record() const { return mm::OutputRecords + mm::OutputRecordSize
 // While the user switches sub-tabs that is still the old one, so a field left
 // on the way out stores into its own byte.
 QWidget* OutputPage::PanelTab() const { return Panel1->parentWidget(); }
+
+// A control of the panel edits `byte` of the record while the panel shows
+// `tab`, and nothing on the other sub-tabs.
+ImageAddress OutputPage::OnPanelTab(QWidget* tab, int byte) const
+{
+    return [this, tab, byte]() -> std::optional<int> {
+        if (PanelTab() != tab)
+            return std::nullopt;
+        return Record() + byte;
+    };
+}
+
+// The group O1 edits a byte of its own on each sub-tab but the zone assignment.
+std::optional<int> OutputPage::O1Address() const
+{
+    const std::pair<QWidget*, int> bytes[] = {
+        {TabSheet10, mm::output::Options},         {TabSheet11, mm::output::Troubles},
+        {TabSheet12, mm::output::PartitionStates}, {TabSheet13, mm::output::ZoneStates},
+        {TabSheet7, mm::output::Partitions},       {TabSheet8, mm::output::ActiveTimers}};
+    for (const auto& [tab, byte] : bytes)
+        if (tab == PanelTab())
+            return Record() + byte;
+    return std::nullopt;
+}
 
 void OutputPage::FillOutputPage()
 {
@@ -172,7 +195,6 @@ void OutputPage::HideOutputControls()
 
 void OutputPage::ExtPageControl3Change()
 {
-    filling_ = true;
     HideOutputControls();
     QWidget* tab = ExtPageControl3->ActivePage();
     if (PanelTab() != tab) {
@@ -180,116 +202,70 @@ void OutputPage::ExtPageControl3Change()
         Panel1->show();
     }
     const auto& t = txt::outputPageTexts();
-    const int r = Record();
     if (tab == TabSheet10) {
         ShowOptionsTab();
     } else if (tab == TabSheet11) {
-        ShowBitGroup(t.Trouble, RecordByte(r, mm::output::Troubles), 4);
+        ShowBitGroup(t.Trouble, 4);
     } else if (tab == TabSheet12) {
-        ShowBitGroup(t.PartitionState, RecordByte(r, mm::output::PartitionStates), 4);
+        ShowBitGroup(t.PartitionState, 4);
     } else if (tab == TabSheet13) {
-        ShowBitGroup(t.ZoneState, RecordByte(r, mm::output::ZoneStates), 4);
+        ShowBitGroup(t.ZoneState, 4);
     } else if (tab == TabSheet7) {
-        ShowNumberedGroup(O1, o1_, t.PartitionAssign.caption, t.PartitionAssign.prefix,
-                          RecordByte(r, mm::output::Partitions), 4);
+        ShowNumberedGroup(O1, o1Boxes_, o1_, t.PartitionAssign.caption, t.PartitionAssign.prefix, 4);
     } else if (tab == TabSheet6) {
         Label59->show();
-        O_ZoneBox->Show(Mask24At(r + mm::output::ZoneMask));
+        zones_->Fill();
         O_ZoneBox->show();
     } else if (tab == TabSheet8) {
-        ShowNumberedGroup(O2, o2_, t.PassiveTimers.caption, t.PassiveTimers.prefix,
-                          RecordByte(r, mm::output::PassiveTimers), PanelHeight / 2);
-        ShowNumberedGroup(O1, o1_, t.ActiveTimers.caption, t.ActiveTimers.prefix,
-                          RecordByte(r, mm::output::ActiveTimers), 4);
+        ShowNumberedGroup(O2, o2Boxes_, o2_, t.PassiveTimers.caption, t.PassiveTimers.prefix, PanelHeight / 2);
+        ShowNumberedGroup(O1, o1Boxes_, o1_, t.ActiveTimers.caption, t.ActiveTimers.prefix, 4);
     }
-    filling_ = false;
 }
 
 void OutputPage::ShowOptionsTab()
 {
     const auto& t = txt::outputPageTexts();
-    const int r = Record();
     Label55->setText(Q(t.Label55));
     Label57->setText(Q(t.Label57));
-    SpinEdit16->SetValue(RecordByte(r, mm::output::CutOffTime));
-    SpinEdit17->SetValue(RecordByte(r, mm::output::RestoreDelay));
+    cutOffTime_->Fill();
+    restoreDelay_->Fill();
     for (QWidget* w : std::initializer_list<QWidget*>{Label55, SpinEdit16, Label56, Label57, SpinEdit17, Label58})
         w->show();
-    ShowBitGroup(t.Options, RecordByte(r, mm::output::Options), 54);
+    ShowBitGroup(t.Options, 54);
     // The times count minutes while their option boxes say so.
-    Label56->setText(Q(o1_[5]->isChecked() ? t.Minutes : t.Seconds));
-    Label58->setText(Q(o1_[0]->isChecked() ? t.Minutes : t.Seconds));
+    Label56->setText(Q(o1Boxes_[5]->isChecked() ? t.Minutes : t.Seconds));
+    Label58->setText(Q(o1Boxes_[0]->isChecked() ? t.Minutes : t.Seconds));
     for (QLabel* label : {Label55, Label56, Label57, Label58})
         label->adjustSize();
 }
 
-void OutputPage::ShowBitGroup(const txt::OutputBitGroup& texts, std::uint8_t bits, int top)
+void OutputPage::ShowBitGroup(const txt::OutputBitGroup& texts, int top)
 {
     O1->setTitle(Q(texts.caption));
     for (int i = 0; i < 8; ++i)
-        o1_[i]->setText(Q(texts.bits[i]));
-    ArrangeGroup(O1, o1_, 1, top);
-    ShowBits(o1_, bits);
+        o1Boxes_[i]->setText(Q(texts.bits[i]));
+    ArrangeGroup(O1, o1Boxes_, 1, top);
+    o1_->Fill();
     O1->show();
 }
 
-void OutputPage::ShowNumberedGroup(QGroupBox* group, const std::array<QCheckBox*, 8>& boxes, const char* caption,
-                                   const char* prefix, std::uint8_t bits, int top)
+void OutputPage::ShowNumberedGroup(QGroupBox* group, const std::array<QCheckBox*, 8>& boxes, BitBoxes* bits,
+                                   const char* caption, const char* prefix, int top)
 {
     group->setTitle(Q(caption));
     for (int i = 0; i < 8; ++i)
         boxes[i]->setText(Q(prefix) + QString::number(i + 1));
     ArrangeGroup(group, boxes, 4, top);
-    ShowBits(boxes, bits);
+    bits->Fill();
     group->show();
-}
-
-int OutputPage::O1Byte() const
-{
-    const std::pair<QWidget*, int> bytes[] = {
-        {TabSheet10, mm::output::Options},         {TabSheet11, mm::output::Troubles},
-        {TabSheet12, mm::output::PartitionStates}, {TabSheet13, mm::output::ZoneStates},
-        {TabSheet7, mm::output::Partitions},       {TabSheet8, mm::output::ActiveTimers}};
-    for (const auto& [tab, byte] : bytes)
-        if (tab == PanelTab())
-            return byte;
-    return -1;
 }
 
 void OutputPage::O1_Change()
 {
-    if (filling_)
-        return;
-    if (const int byte = O1Byte(); byte >= 0)
-        RecordByte(Record(), byte) = std::uint8_t(ComposeBits(o1_));
     // Redrawn at once, so that the time units follow their option boxes; the
     // box ticked from the keyboard keeps the focus through the redraw.
     QWidget* focused = QApplication::focusWidget();
     ExtPageControl3Change();
     if (focused && focused->isVisible())
         focused->setFocus();
-}
-
-void OutputPage::O2_Change()
-{
-    if (!filling_ && PanelTab() == TabSheet8)
-        RecordByte(Record(), mm::output::PassiveTimers) = std::uint8_t(ComposeBits(o2_));
-}
-
-void OutputPage::OEdit16_Change()
-{
-    if (!filling_ && PanelTab() == TabSheet10)
-        RecordByte(Record(), mm::output::CutOffTime) = std::uint8_t(FieldValue(*SpinEdit16));
-}
-
-void OutputPage::OEdit17_Change()
-{
-    if (!filling_ && PanelTab() == TabSheet10)
-        RecordByte(Record(), mm::output::RestoreDelay) = std::uint8_t(FieldValue(*SpinEdit17));
-}
-
-void OutputPage::O1_ZoneBoxClick()
-{
-    if (!filling_ && PanelTab() == TabSheet6)
-        SetMask24(Record() + mm::output::ZoneMask + 1, O_ZoneBox->Read());
 }

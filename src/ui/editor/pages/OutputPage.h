@@ -4,6 +4,7 @@
 
 #include <array>
 
+class BitBoxes;
 class MaskStrip;
 class QCheckBox;
 class QGroupBox;
@@ -59,22 +60,22 @@ private:
     void FillOutputPage();
     void SpinEdit15Change(int value);
     void O1_Change();
-    void O2_Change();
-    void OEdit16_Change();
-    void OEdit17_Change();
-    void O1_ZoneBoxClick();
 
     int Record() const;
     QWidget* PanelTab() const;
-    int O1Byte() const;
-    void ShowBitGroup(const txt::OutputBitGroup& texts, std::uint8_t bits, int top);
-    void ShowNumberedGroup(QGroupBox* group, const std::array<QCheckBox*, 8>& boxes, const char* caption,
-                           const char* prefix, std::uint8_t bits, int top);
+    ImageAddress OnPanelTab(QWidget* tab, int byte) const;
+    std::optional<int> O1Address() const;
+    void ShowBitGroup(const txt::OutputBitGroup& texts, int top);
+    void ShowNumberedGroup(QGroupBox* group, const std::array<QCheckBox*, 8>& boxes, BitBoxes* bits,
+                           const char* caption, const char* prefix, int top);
     void ShowOptionsTab();
 
-    SpinByte* function_; // SpinEdit15Change
-    std::array<QCheckBox*, 8> o1_;
-    std::array<QCheckBox*, 8> o2_;
-    // While the panel is being filled its controls show the record and store nothing.
-    bool filling_ = false;
+    SpinByte* function_;     // SpinEdit15Change
+    SpinByte* cutOffTime_;   // OEdit16_Change
+    SpinByte* restoreDelay_; // OEdit17_Change
+    std::array<QCheckBox*, 8> o1Boxes_;
+    std::array<QCheckBox*, 8> o2Boxes_;
+    BitBoxes* o1_;    // O1_Change
+    BitBoxes* o2_;    // O2_Change
+    BitBoxes* zones_; // O1_ZoneBoxClick
 };

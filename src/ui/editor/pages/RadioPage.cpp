@@ -10,9 +10,11 @@ RadioPage::RadioPage(ConfigEditor& editor)
     const auto& t = txt::mainTexts();
     ExtPageControl5 = new TExtPageControl(this, "ExtPageControl5");
     ExtPageControl5->setGeometry(4, 4, 584, 284);
-    RadioOption = AddTab(ExtPageControl5, "RadioOption", t.RadioOption);
-    RadioRepeater = AddTab(ExtPageControl5, "RadioRepeater", t.RadioRepeater);
-    RadioInput = AddTab(ExtPageControl5, "RadioInput", t.RadioInput);
+    AddTabs(ExtPageControl5, {
+        {&RadioOption, "RadioOption", t.RadioOption},
+        {&RadioRepeater, "RadioRepeater", t.RadioRepeater},
+        {&RadioInput, "RadioInput", t.RadioInput},
+    });
 }
 
 void RadioPage::ExtPageControl5Change()
