@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const Pages[] = {"Zone", "Partition", "Timer", "System", "Keypad", "UserCode", "UART", "Output"};
+const char* const Pages[] = {"Zone", "Partition", "Timer", "System", "Keypad", "UserCode", "UART", "Output", "Journal"};
 
 bool In(int offset, int first, int count) { return offset >= first && offset < first + count; }
 
