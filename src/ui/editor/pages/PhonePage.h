@@ -2,6 +2,7 @@
 
 #include "ui/editor/EditorPage.h"
 
+class QPushButton;
 class TExtPageControl;
 
 // The telephone line page: its sub-pages set the item selector themselves.
@@ -18,6 +19,13 @@ public:
     QWidget* LinePhoneNumber;
     QWidget* LineDataCodes;
     QWidget* LineModem;
+
+    // The controls below the tab strip, shared by every sub-tab.
+    QWidget* Panel2;
+    // The modem link's read, write and clock processes, shown on LineModem.
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn15;
 
 private:
     void ExtPageControl4Change();
