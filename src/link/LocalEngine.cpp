@@ -19,12 +19,19 @@ void LocalEngine::Timer1Timer()
     switch (state_.LinkMode) {
     case 3: // panel programming
     case 4: // LCD keypad
-    case 6: // status view
+    case 6: { // status view
         // the three modes share one table of process states
-        if (const Step* step = FindPanelStep(state_.LinkState))
+        const Step* step = FindPanelStep(state_.LinkState);
+        if (!step)
+            step = FindStatusStep(state_.LinkState);
+        if (step)
             step->run(*this);
         break;
-    default: // 0, the hardware test, runs a sequence of its own
+    }
+    case 0: // the hardware test runs a sequence of its own
+        RunHardwareTest();
+        break;
+    default:
         break;
     }
 }

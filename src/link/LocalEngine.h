@@ -2,6 +2,7 @@
 
 #include "link/LinkFrame.h"
 #include "link/LinkState.h"
+#include "link/StatusView.h"
 #include "text/LinkTexts.h"
 
 #include <cstdint>
@@ -30,6 +31,16 @@ public:
     // SendBytes of LocalPort; with no open port the bytes go nowhere
     virtual void SendLocal(const std::uint8_t* data, int count) = 0;
     virtual LocalTime Now() const = 0;
+
+    // the status tab TabSheet15: what one poll's reply repaints
+    virtual void PaintStatus(const StatusPaint& paint) = 0;
+    // the hardware-test page: the check box and the result label of a test
+    // (by its place in HardwareTestSteps), Button7 back to "Run TEST" once a
+    // run is complete, and the beep that ends it (MB_ICONHAND)
+    virtual bool TestBoxChecked(std::size_t test) const = 0;
+    virtual void ShowTestResult(std::size_t test, const std::string& text) = 0;
+    virtual void EndTestRun() = 0;
+    virtual void Beep() = 0;
 };
 
 // The local link engine: one step of the current process per tick of Timer1,
@@ -44,6 +55,7 @@ public:
     void Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count);
 
     const LinkFrames& frames() const { return frames_; }
+    const StatusView& statusView() const { return statusView_; }
 
 private:
     struct Step {
@@ -113,7 +125,15 @@ private:
     void SendJournalRead();
     void AcceptJournal(int address);
 
+    // the status view (StatusProcesses.cpp) and the hardware test
+    // (HardwareTestProcesses.cpp)
+    friend struct StatusProcess;
+    friend struct HardwareTestProcess;
+    static const Step* FindStatusStep(int state);
+    void RunHardwareTest();
+
     LocalLinkState& state_;
     LocalLinkWindow& window_;
     LinkFrames frames_;
+    StatusView statusView_;
 };

@@ -1,15 +1,58 @@
 #pragma once
 
+#include "link/HardwareTest.h"
+
+#include <QStringList>
 #include <QWidget>
 
-class QPlainTextEdit;
+#include <array>
 
-// The top tab " Test Ústredne ": the panel's hardware test and the log of the
-// local link's requests and replies.
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TBitCheckBox;
+struct LocalLinkState;
+
+// The top tab " Test Ústredne ": the panel's hardware test, with the log of
+// the local link's requests and replies above it.
 class HardwareTestTab : public QWidget {
     Q_OBJECT
 public:
-    explicit HardwareTestTab(QWidget* parent);
+    HardwareTestTab(QWidget* parent, LocalLinkState& link);
+
+    // The link log. Every request of every mode is logged, also while the
+    // page is hidden; the memo takes the lines only while it is shown.
+    int LogLineCount() const { return int(log_.size()); }
+    void ClearLog();
+    void AddLogLine(const QString& line);
+    const QStringList& LogLines() const { return log_; }
+
+    // what the engine reads and shows, by the test's place in HardwareTestSteps
+    bool TestBoxChecked(std::size_t test) const;
+    void ShowTestResult(std::size_t test, const QString& text);
+    void EndTestRun();
+
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
 
     QPlainTextEdit* Memo2;
+    std::array<TBitCheckBox*, HardwareTestSteps.size()> Boxes;
+    std::array<QLabel*, HardwareTestSteps.size()> Results;
+    QPushButton* Button6;
+    QPushButton* Button7;
+    QPushButton* Button8;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildTests();
+    void CheckAll(bool checked);
+
+    LocalLinkState& link_;
+    QStringList log_;
+    // lines of log_ the memo holds; -1 when the memo still holds lines that
+    // were cleared while it was hidden
+    int shown_ = 0;
 };

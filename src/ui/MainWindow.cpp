@@ -15,8 +15,10 @@
 #include "platform/qt/Widgets.h"
 #include "text/Edition.h"
 #include "text/MainTexts.h"
+#include "ui/AboutBox.h"
 #include "ui/HardwareTestTab.h"
 #include "ui/ObjectTab.h"
+#include "ui/StatusTab.h"
 #include "ui/editor/ConfigEditor.h"
 #include "ui/lcd/LcdKeypadTab.h"
 
@@ -110,6 +112,7 @@ void TForm1::BuildMenu()
     help->addSeparator();
     About1 = NewAction(help, "About1", t.About1);
     connect(Manul1, &QAction::triggered, this, &TForm1::Manul1Click);
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
 
     N4 = bar->addMenu(Q(t.N4));
     N4->setObjectName("N4");
@@ -124,12 +127,11 @@ void TForm1::BuildPages()
     ExtPageControl1 = new TExtPageControl(client, "ExtPageControl1");
     ExtPageControl1->setGeometry(14, 6, 610, 401);
 
-    TabSheet1 = new HardwareTestTab(nullptr);
+    TabSheet1 = new HardwareTestTab(nullptr, Link);
     TabSheet4 = new ConfigEditor(nullptr, ExtPageControl1);
     TabSheet5 = new LcdKeypadTab(nullptr);
     TabSheet14 = new ObjectTab(nullptr);
-    TabSheet15 = new QWidget;
-    TabSheet15->setObjectName("TabSheet15");
+    TabSheet15 = new StatusTab(nullptr);
     ExtPageControl1->AddPage(TabSheet1, Q(t.TabSheet1));
     ExtPageControl1->AddPage(TabSheet4, Q(t.TabSheet4));
     ExtPageControl1->AddPage(TabSheet5, Q(t.TabSheet5));
@@ -209,4 +211,10 @@ void TForm1::Manul1Click()
 {
     if (!platform::ShellOpen(QString::fromUtf8(txt::edition().manualPath)))
         platform::MessageBox(this, Q(txt::mainTexts().ManualError), Q(txt::mainTexts().ApplicationTitle));
+}
+
+void TForm1::About1Click()
+{
+    TAboutBox box(this);
+    box.exec();
 }

@@ -14,6 +14,7 @@ class ObjectTab;
 class QAction;
 class QMenu;
 class QTimer;
+class StatusTab;
 class TExtPageControl;
 class TStatusBar;
 
@@ -37,6 +38,7 @@ public:
     void Test1Click();
     void Exit2Click();
     void Manul1Click();
+    void About1Click();
     void Loa1Click();
     void Save2Click();
     void RegistrationClick();
@@ -67,7 +69,7 @@ public:
     ConfigEditor* TabSheet4;
     LcdKeypadTab* TabSheet5;
     ObjectTab* TabSheet14;
-    QWidget* TabSheet15;
+    StatusTab* TabSheet15;
     TStatusBar* StatusBar1;
 
     QTimer* Timer1;     // local link engine
@@ -113,6 +115,11 @@ private:
     void AddLogLine(const std::string& line) override;
     void SendLocal(const std::uint8_t* data, int count) override;
     LocalTime Now() const override;
+    void PaintStatus(const StatusPaint& paint) override;
+    bool TestBoxChecked(std::size_t test) const override;
+    void ShowTestResult(std::size_t test, const std::string& text) override;
+    void EndTestRun() override;
+    void Beep() override;
 
     bool activated_ = false;
 };

@@ -7,18 +7,19 @@
 #include "link/qt/FormLocal.h"
 #include "link/qt/FormModem.h"
 #include "platform/qt/ErrorReport.h"
+#include "platform/qt/Shell.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/Widgets.h"
 #include "text/LinkTexts.h"
 #include "ui/HardwareTestTab.h"
+#include "ui/StatusTab.h"
 #include "ui/editor/ConfigEditor.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -169,15 +170,11 @@ void TForm1::RefreshPages() { ExtPageControl1Change(); }
 
 void TForm1::ResetLinkSelector() { SelectLinkItem(0); }
 
-int TForm1::LogLineCount() const
-{
-    const QPlainTextEdit* memo = TabSheet1->Memo2;
-    return memo->document()->isEmpty() ? 0 : memo->blockCount();
-}
+int TForm1::LogLineCount() const { return TabSheet1->LogLineCount(); }
 
-void TForm1::ClearLog() { TabSheet1->Memo2->clear(); }
+void TForm1::ClearLog() { TabSheet1->ClearLog(); }
 
-void TForm1::AddLogLine(const std::string& line) { TabSheet1->Memo2->appendPlainText(QString::fromStdString(line)); }
+void TForm1::AddLogLine(const std::string& line) { TabSheet1->AddLogLine(QString::fromStdString(line)); }
 
 void TForm1::SendLocal(const std::uint8_t* data, int count) { LocalPort.SendBytes(data, std::uint16_t(count)); }
 
@@ -188,3 +185,16 @@ LocalTime TForm1::Now() const
     const QTime t = now.time();
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
 }
+
+void TForm1::PaintStatus(const StatusPaint& paint) { TabSheet15->Paint(paint); }
+
+bool TForm1::TestBoxChecked(std::size_t test) const { return TabSheet1->TestBoxChecked(test); }
+
+void TForm1::ShowTestResult(std::size_t test, const std::string& text)
+{
+    TabSheet1->ShowTestResult(test, QString::fromStdString(text));
+}
+
+void TForm1::EndTestRun() { TabSheet1->EndTestRun(); }
+
+void TForm1::Beep() { platform::MessageBeep(); }

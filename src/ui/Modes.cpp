@@ -3,11 +3,11 @@
 #include "ui/ObjectTab.h"
 #include "ui/MainWindow.h"
 #include "ui/editor/ConfigEditor.h"
+#include "ui/StatusTab.h"
 #include "ui/lcd/LcdKeypadTab.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QPlainTextEdit>
 
 // Programming mode: the panel, LCD keypad, premises and status tabs.
 void TForm1::Connection1Click() { SelectMode(false); }
@@ -43,7 +43,7 @@ void TForm1::ExtPageControl1Change()
     if (page == TabSheet1) {
         Link.LinkMode = 0;
         Link.LinkState = 0;
-        TabSheet1->Memo2->clear();
+        TabSheet1->ClearLog();
     } else if (page == TabSheet4) {
         Link.LinkMode = 3;
         Link.LinkState = 0;

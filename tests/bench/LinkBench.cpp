@@ -41,6 +41,11 @@ struct BenchWindow : LocalLinkWindow {
         port.SendBytes(data, std::uint16_t(count));
     }
     LocalTime Now() const override { return {2026, 1, 1, 0, 0, 0}; }
+    void PaintStatus(const StatusPaint&) override {}
+    bool TestBoxChecked(std::size_t) const override { return true; }
+    void ShowTestResult(std::size_t, const std::string&) override {}
+    void EndTestRun() override {}
+    void Beep() override {}
 };
 
 struct Result {

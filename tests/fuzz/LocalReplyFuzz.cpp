@@ -11,9 +11,14 @@
 
 namespace {
 
-// States that look at a reply, and two modes that take deliveries without
-// running panel steps yet.
-constexpr int States[] = {1, 2, 101, 102, 201, 211, 202, 203, 213, 601, 701, 702, 1201, 1211, 1202};
+// The states that look at a reply, by mode: programming, the status view
+// and the hardware test (with a run under way, so a test's states are
+// reached too).
+constexpr struct {
+    int mode, state;
+} Waits[] = {{3, 1},   {3, 2},   {3, 101}, {3, 102}, {3, 201}, {3, 211}, {3, 202},  {3, 203},
+             {3, 213}, {3, 601}, {3, 701}, {3, 702}, {3, 1201}, {3, 1211}, {3, 1202}, {6, 801},
+             {6, 802}, {6, 803}, {6, 804}, {0, 1},  {0, 2},   {0, 11},  {0, 12},   {0, 901},  {0, 902}};
 
 struct QuietWindow : LocalLinkWindow {
     void ShowLinkStatus(const std::string&) override {}
@@ -29,6 +34,11 @@ struct QuietWindow : LocalLinkWindow {
             __builtin_trap();
     }
     LocalTime Now() const override { return {2026, 3, 5, 14, 7, 9}; }
+    void PaintStatus(const StatusPaint&) override {}
+    bool TestBoxChecked(std::size_t) const override { return true; }
+    void ShowTestResult(std::size_t, const std::string&) override {}
+    void EndTestRun() override {}
+    void Beep() override {}
     int lines = 0;
 };
 
@@ -41,9 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QuietWindow window;
     LocalLinkState state;
     LocalEngine engine(state, window);
-    const int pick = data[0] % (std::size(States) + 2);
-    state.LinkMode = pick < int(std::size(States)) ? 3 : pick == int(std::size(States)) ? 0 : 6;
-    state.LinkState = pick < int(std::size(States)) ? States[pick] : 0;
+    const auto& wait = Waits[data[0] % std::size(Waits)];
+    state.LinkMode = wait.mode;
+    state.LinkState = wait.state;
+    state.LinkStep = 10;
     state.LinkAddress = 512;
     std::size_t at = 1;
     while (at < size) {

@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -176,20 +175,20 @@ private slots:
     // check shows its error text.
     void theEngineLogsToMemo2AndShowsInPanel0()
     {
-        QPlainTextEdit* memo = form->TabSheet1->Memo2;
-        memo->clear();
+        HardwareTestTab* tab = form->TabSheet1;
+        tab->ClearLog();
         form->Timer1Timer();
-        QCOMPARE(memo->toPlainText(), QString("TxD = ^86^00"));
+        QCOMPARE(tab->LogLines(), QStringList{"TxD = ^86^00"});
         form->Timer1Timer();
         QCOMPARE(form->StatusBar1->PanelText(0), Q8(txt::linkTexts().PanelLinkError));
 
         for (int i = 0; i < 99; ++i)
-            memo->appendPlainText("old");
+            tab->AddLogLine("old");
         form->Timer1Timer();
-        QCOMPARE(memo->blockCount(), 101);
+        QCOMPARE(tab->LogLineCount(), 101);
         form->Timer1Timer();
         form->Timer1Timer();
-        QCOMPARE(memo->toPlainText(), QString("TxD = ^86^00"));
+        QCOMPARE(tab->LogLines(), QStringList{"TxD = ^86^00"});
     }
 
     void optionsMenuOpensTheConnectionDialogs()

@@ -204,7 +204,7 @@ private slots:
         form->TabSheet4->SpeedButton2->click();
         QVERIFY(RunEvents([this] { return panel->HungUp(); }, 200 * TestTick));
         const QString request800 = "TxD = ^8A^04^03^20^71^39";
-        QVERIFY(RunEvents([&] { return form->TabSheet1->Memo2->toPlainText().count(request800) >= 4; },
+        QVERIFY(RunEvents([&] { return form->TabSheet1->LogLines().count(request800) >= 4; },
                           20 * TestTick));
 
         QVERIFY(form->Timer1->isActive());

@@ -8,6 +8,7 @@
 #include "link/LocalEngine.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -34,6 +35,11 @@ public:
     std::vector<Bytes> sent;            // every request, in order
     int refreshes = 0;
     int selectorResets = 0;
+    std::vector<StatusPaint> paints;         // what each status reply repainted
+    std::array<bool, 14> testBoxes{};        // the hardware-test boxes checked
+    std::vector<std::pair<std::size_t, std::string>> results; // result labels set, in order
+    int runsEnded = 0;
+    int beeps = 0;
     LocalTime now{2026, 3, 5, 14, 7, 9};
 
     void ShowLinkStatus(const std::string& text) override { statuses.push_back(text); }
@@ -44,6 +50,11 @@ public:
     void AddLogLine(const std::string& line) override { memo.push_back(line); }
     void SendLocal(const std::uint8_t* data, int count) override { sent.emplace_back(data, data + count); }
     LocalTime Now() const override { return now; }
+    void PaintStatus(const StatusPaint& paint) override { paints.push_back(paint); }
+    bool TestBoxChecked(std::size_t test) const override { return testBoxes[test]; }
+    void ShowTestResult(std::size_t test, const std::string& text) override { results.emplace_back(test, text); }
+    void EndTestRun() override { ++runsEnded; }
+    void Beep() override { ++beeps; }
 
     std::string status() const { return statuses.empty() ? std::string() : statuses.back(); }
 };
@@ -106,6 +117,8 @@ struct EngineRig {
     ScriptedPanel panel;
     LocalEngine engine{state, window};
     bool connected = true;
+    // answers in place of the scripted panel when set; nothing: silent
+    std::function<std::optional<Bytes>(const Bytes& request)> answer;
 
     // One tick; a request sent in it is answered before the next tick.
     void Tick()
@@ -115,7 +128,8 @@ struct EngineRig {
         if (!connected || window.sent.size() == before)
             return;
         const int number = int(window.sent.size()) - 1;
-        if (auto reply = panel.Answer(number, window.sent.back()))
+        const Bytes& request = window.sent.back();
+        if (auto reply = answer ? answer(request) : panel.Answer(number, request))
             engine.Comm321ReceiveData(reply->data(), std::uint16_t(reply->size()));
     }
 

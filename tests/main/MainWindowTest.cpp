@@ -149,7 +149,7 @@ private slots:
     void modeCommandsChooseTabsAndResetTheLink()
     {
         auto form = start();
-        form->TabSheet1->findChild<QPlainTextEdit*>("Memo2")->setPlainText("TxD = ^86^00");
+        form->TabSheet1->AddLogLine("TxD = ^86^00");
         form->Link.LinkState = 100;
         form->Link.LinkStep = 7;
 
@@ -159,6 +159,7 @@ private slots:
         QCOMPARE(form->Link.LinkMode, 0);
         QCOMPARE(form->Link.LinkState, 0);
         QCOMPARE(form->Link.LinkStep, 0);
+        QCOMPARE(form->TabSheet1->LogLineCount(), 0);
         QVERIFY(form->findChild<QPlainTextEdit*>("Memo2")->toPlainText().isEmpty());
         QVERIFY(form->Connection1->isEnabled());
         QVERIFY(!form->Test1->isEnabled());
