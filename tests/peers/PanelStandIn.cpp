@@ -12,7 +12,8 @@ constexpr std::uint8_t Identify = 0x06, WriteByte = 0x09, ReadBlock = 0x0A, Writ
                        SetClockCode = 0x0D, TestPoll = 0x51, TestInit = 0x52, FirstTest = 0x53,
                        LastTest = 0x60;
 constexpr std::size_t BlockSize = 16;
-constexpr int PollStep = 50; // progress a running test makes between two polls
+constexpr int Passed = 100;
+constexpr int TestCount = 14;
 
 // One journal record: month, day, hour, minute, then the class/kind nibble and
 // the event code.
@@ -108,6 +109,44 @@ void PanelStandIn::SetStatusReply(std::uint8_t code, const std::vector<std::uint
     StatusReplies[code] = payload;
 }
 
+void PanelStandIn::SetTestProgressStep(int percent)
+{
+    std::lock_guard lock(Mutex);
+    ProgressStep = std::clamp(percent, 1, Passed);
+}
+
+void PanelStandIn::SetFailingTest(int number)
+{
+    std::lock_guard lock(Mutex);
+    FailingTest = number;
+}
+
+void PanelStandIn::SetWrongTestNumber(int number, int times)
+{
+    std::lock_guard lock(Mutex);
+    WrongTest = number;
+    WrongPolls = times;
+}
+
+// The running test's number and progress; a finished test keeps reporting
+// its result until the next initialisation or test.
+std::vector<std::uint8_t> PanelStandIn::PollTest()
+{
+    int number = TestNumber;
+    if (number != 0 && number == WrongTest && WrongPolls != 0) {
+        number = number % TestCount + 1;
+        if (WrongPolls > 0)
+            --WrongPolls;
+    }
+    std::vector<std::uint8_t> reply{std::uint8_t(number), 0, std::uint8_t(TestProgress)};
+    if (TestNumber != 0 && TestProgress < Passed) {
+        TestProgress = std::min(TestProgress + ProgressStep, Passed);
+        if (TestProgress == Passed && TestNumber == FailingTest)
+            TestProgress = FailedProgress;
+    }
+    return reply;
+}
+
 std::uint16_t PanelStandIn::CodeAt(int address) const
 {
     return std::uint16_t(Mem[address] << 8 | Mem[address + 1]);
@@ -147,12 +186,8 @@ std::optional<std::vector<std::uint8_t>> PanelStandIn::Answer(const Request& req
             return std::nullopt;
         std::copy(request.data.begin(), request.data.end(), ClockBytes.begin());
         return std::vector<std::uint8_t>{};
-    case TestPoll: {
-        std::vector<std::uint8_t> reply{std::uint8_t(TestNumber), 0, std::uint8_t(TestProgress)};
-        if (TestNumber != 0)
-            TestProgress = std::min(TestProgress + PollStep, 100);
-        return reply;
-    }
+    case TestPoll:
+        return PollTest();
     case TestInit:
         TestNumber = TestProgress = 0;
         return std::vector<std::uint8_t>{};

@@ -19,8 +19,9 @@ namespace peers {
 //   0x0D set clock              code and checksum; keeps the six bytes
 //   0x0E, 0x12, 0x13, 0x17      the status bytes set for that poll
 //   0x52 .. 0x60                hardware test: initialise, start test (code - 0x52)
-//   0x51 hardware-test poll     test number, 0, progress: 0, 50, then 100 (passed)
-//                               over three polls; 0, 0, 0 when no test runs
+//   0x51 hardware-test poll     test number, 0, progress: from 0 by the progress
+//                               step a poll up to 100 (passed), or above 100 for
+//                               the failing test; 0, 0, 0 when no test runs
 //   any other request           code and checksum
 // A read or write that would run past the memory stays unanswered.
 class PanelStandIn final : public LocalStandIn {
@@ -47,8 +48,20 @@ public:
     std::string IdText() const;
     void SetIdText(const std::string& text);
 
-    // The payload that answers one of the status polls 0x0E, 0x12, 0x13, 0x17.
+    // The payload that answers one of the status polls: 0x0E partitions (state
+    // and flags of each), 0x13 zones (two a byte), 0x12 trouble flags, 0x17
+    // outputs. Fewer bytes than a poll can carry make a short reply.
     void SetStatusReply(std::uint8_t code, const std::vector<std::uint8_t>& payload);
+
+    // The built-in hardware tests: the progress a running test makes from one
+    // poll to the next (default 50), a test (1..14) that fails instead of
+    // passing, and a test during which the next `times` polls (every one when
+    // negative) name another test.
+    static constexpr int DefaultProgressStep = 50;
+    static constexpr int FailedProgress = 200;
+    void SetTestProgressStep(int percent);
+    void SetFailingTest(int number);
+    void SetWrongTestNumber(int number, int times = -1);
 
 private:
     void Decode(Request& request) const override;
@@ -61,8 +74,14 @@ private:
     std::array<std::uint8_t, 6> ClockBytes{};
     std::string Text = "VELOR stand-in 1.0";
     std::map<std::uint8_t, std::vector<std::uint8_t>> StatusReplies;
+    std::vector<std::uint8_t> PollTest();
+
     int TestNumber = 0;
     int TestProgress = 0;
+    int ProgressStep = DefaultProgressStep;
+    int FailingTest = 0;
+    int WrongTest = 0;
+    int WrongPolls = 0;
 };
 
 } // namespace peers

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ namespace {
 const char Usage[] =
     "usage: velor-standin [--keypad] [--port N] [--id TEXT] [--speed BPS]\n"
     "                     [--misbehave KIND[:TIMES][@ADDRESS]]...\n"
+    "                     [--partitions HEX] [--zones HEX] [--troubles HEX] [--outputs HEX]\n"
+    "                     [--test-step PERCENT] [--test-fail N] [--test-wrong N[:TIMES]]\n"
     "\n"
     "Answers as a panel (or with --keypad as an LCD keypad) on a pseudo-terminal\n"
     "linked as COM port N (default 1) in <Windows directory>/dosdevices.\n"
@@ -25,7 +28,17 @@ const char Usage[] =
     "  --speed BPS   pace replies at BPS; by default at the speed the port set\n"
     "  --misbehave   spoil replies: silent, bad-checksum, split, wrong-code, noise\n"
     "                or hang-up; the next TIMES of them (default every one), only\n"
-    "                those to requests at ADDRESS when given\n";
+    "                those to requests at ADDRESS when given\n"
+    "The panel's live state, as hexadecimal bytes (fewer make a short reply):\n"
+    "  --partitions  state and flags of each partition (1 disarmed, 2 armed)\n"
+    "  --zones       two zones a byte (0 short, 1 normal, 2 violation, 3 tamper)\n"
+    "  --troubles    the trouble flag bytes\n"
+    "  --outputs     the output bits, output 1 in bit 0\n"
+    "Its hardware tests:\n"
+    "  --test-step   progress a running test makes per poll (default 50)\n"
+    "  --test-fail   test N (1..14) fails instead of passing\n"
+    "  --test-wrong  polls during test N name another test, TIMES of them\n"
+    "                (default every one)\n";
 
 struct Options {
     bool keypad = false;
@@ -38,6 +51,11 @@ struct Options {
         int address;
     };
     std::vector<Fault> faults;
+    std::map<std::uint8_t, std::vector<std::uint8_t>> status; // by poll code
+    int testStep = peers::PanelStandIn::DefaultProgressStep;
+    int testFail = 0;
+    int testWrong = 0;
+    int testWrongTimes = -1;
 };
 
 [[noreturn]] void Fail(const std::string& message)
@@ -56,6 +74,29 @@ int Number(const std::string& text, const char* what)
     } catch (const std::exception&) {
     }
     Fail(std::string("not a number for ") + what + ": " + text);
+}
+
+// "01 00 02a0" or "0100,02A0": whole bytes in hexadecimal digits.
+std::vector<std::uint8_t> HexBytes(const std::string& text, const char* what)
+{
+    std::string digits;
+    for (char c : text)
+        if (c != ' ' && c != ',')
+            digits += c;
+    if (digits.size() % 2 != 0 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        Fail(std::string("not hexadecimal bytes for ") + what + ": " + text);
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < digits.size(); i += 2)
+        bytes.push_back(std::uint8_t(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+int TestNumber(const std::string& text, const char* what)
+{
+    const int n = Number(text, what);
+    if (n < 1 || n > 14)
+        Fail(std::string("the test is 1 to 14 for ") + what);
+    return n;
 }
 
 Options::Fault ParseFault(const std::string& spec)
@@ -96,6 +137,26 @@ Options Parse(int argc, char** argv)
             o.speed = Number(value(), "--speed");
         else if (arg == "--misbehave")
             o.faults.push_back(ParseFault(value()));
+        else if (arg == "--partitions")
+            o.status[0x0E] = HexBytes(value(), "--partitions");
+        else if (arg == "--zones")
+            o.status[0x13] = HexBytes(value(), "--zones");
+        else if (arg == "--troubles")
+            o.status[0x12] = HexBytes(value(), "--troubles");
+        else if (arg == "--outputs")
+            o.status[0x17] = HexBytes(value(), "--outputs");
+        else if (arg == "--test-step")
+            o.testStep = Number(value(), "--test-step");
+        else if (arg == "--test-fail")
+            o.testFail = TestNumber(value(), "--test-fail");
+        else if (arg == "--test-wrong") {
+            std::string spec = value();
+            if (const auto colon = spec.find(':'); colon != std::string::npos) {
+                o.testWrongTimes = Number(spec.substr(colon + 1), "--test-wrong");
+                spec.resize(colon);
+            }
+            o.testWrong = TestNumber(spec, "--test-wrong");
+        }
         else if (arg == "--help" || arg == "-h")
             std::printf("%s", Usage), std::exit(0);
         else
@@ -144,6 +205,11 @@ std::unique_ptr<peers::LocalStandIn> MakeDevice(const Options& o)
     auto panel = std::make_unique<peers::PanelStandIn>(o.speed);
     if (!o.id.empty())
         panel->SetIdText(o.id);
+    for (const auto& [code, payload] : o.status)
+        panel->SetStatusReply(code, payload);
+    panel->SetTestProgressStep(o.testStep);
+    panel->SetFailingTest(o.testFail);
+    panel->SetWrongTestNumber(o.testWrong, o.testWrongTimes);
     return panel;
 }
 
