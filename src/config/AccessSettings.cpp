@@ -64,6 +64,13 @@ CipherKey LoadFixedKey()
     return {RoundConstant(), key};
 }
 
+KeyWords ReadHandshakeConstants()
+{
+    KeyWords constants = DefaultHandshakeConstants;
+    ParseKeyWords(SettingsFile().ReadString(AccessSection, "Handshake constants", ""), constants);
+    return constants;
+}
+
 DefaultPasswords ReadDefaultPasswords()
 {
     const auto ini = SettingsFile();

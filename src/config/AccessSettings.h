@@ -15,13 +15,17 @@
 //   Administrator password  text of up to 16 characters
 //   User 1 password         text of up to 16 characters
 //   Init install code       four decimal digits
+//   Handshake constants     four words of 8 hexadecimal digits, separated by
+//                           spaces: multiplier and addend of the first and of
+//                           the second handshake word of the modem access test
 //
 // Files and user databases can only be exchanged between installations with
 // the same round constant and fixed key; the modem link needs the panel's
-// round constant.
+// round constant and handshake constants.
 
 constexpr std::uint32_t DefaultRoundConstant = 0xB7E15163;
 constexpr KeyWords DefaultFixedKey{0x510E527F, 0x9B05688C, 0x1F83D9AB, 0x5BE0CD19};
+constexpr KeyWords DefaultHandshakeConstants{0x2C1B3C6D, 0x297A2D39, 0x6C8E9CF5, 0x1D872B41};
 
 // The cipher's per-cycle constant, shared by files, user records and the modem link.
 std::uint32_t RoundConstant();
@@ -29,6 +33,10 @@ std::uint32_t RoundConstant();
 // The key that enciphers the random key of every coded file and user record,
 // with the round constant.
 CipherKey LoadFixedKey();
+
+// The constants that turn a modem request's tag into the two handshake words
+// of its access test: multiplier and addend of the first word, then of the second.
+KeyWords ReadHandshakeConstants();
 
 // The passwords a new user database starts with (UTF-8 text).
 struct DefaultPasswords {

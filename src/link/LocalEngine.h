@@ -2,16 +2,12 @@
 
 #include "link/LinkFrame.h"
 #include "link/LinkState.h"
+#include "link/LocalTime.h"
 #include "link/StatusView.h"
 #include "text/LinkTexts.h"
 
 #include <cstdint>
 #include <string>
-
-// The PC's local date and time, as the panel clock is set from it.
-struct LocalTime {
-    int year, month, day, hour, minute, second;
-};
 
 // What the local link engine needs of the main window.
 class LocalLinkWindow {

@@ -1,12 +1,9 @@
 #include "peers/LocalStandIn.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <stdexcept>
 
-#include <poll.h>
 #include <sys/eventfd.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace peers {
@@ -183,26 +180,16 @@ void LocalStandIn::SetWatcher(Watcher watcher)
 
 void LocalStandIn::Run()
 {
-    std::vector<std::uint8_t> pending;
+    std::vector<std::uint8_t> pending, bytes;
     for (;;) {
-        pollfd p[2] = {{StopFd, POLLIN, 0}, {Line.MasterFd(), POLLIN, 0}};
-        const int r = poll(p, 2, pending.empty() ? -1 : TornRequestMs);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0 || p[0].revents)
+        const auto heard = Line.Listen(StopFd, pending.empty() ? -1 : TornRequestMs, bytes);
+        if (heard == PtyLine::Heard::Stop)
             return;
-        if (r == 0) {
+        if (heard == PtyLine::Heard::Quiet) {
             pending.clear(); // a torn request is forgotten
             continue;
         }
-        std::uint8_t buf[512];
-        const ssize_t n = read(Line.MasterFd(), buf, sizeof buf);
-        if (n <= 0) {
-            if (n < 0 && (errno == EAGAIN || errno == EINTR))
-                continue;
-            return;
-        }
-        pending.insert(pending.end(), buf, buf + n);
+        pending.insert(pending.end(), bytes.begin(), bytes.end());
         while (pending.size() >= 2 && pending.size() >= std::size_t(pending[1]) + 3) {
             const std::size_t length = std::size_t(pending[1]) + 3;
             const bool valid = (pending[0] & 0x80) && Checksum(pending.data(), length - 1) == pending[length - 1];
@@ -307,51 +294,11 @@ std::chrono::nanoseconds LocalStandIn::ByteTime() const
         std::lock_guard lock(Mutex);
         bps = LineSpeed;
     }
-    if (bps == FollowPort)
-        bps = int(Line.Speed());
-    if (bps <= 0)
-        return std::chrono::nanoseconds(0);
-    // start bit, 8 data bits, stop bit
-    return std::chrono::nanoseconds(10'000'000'000LL / bps);
+    return ByteTimeAt(bps == FollowPort ? int(Line.Speed()) : bps);
 }
 
-// Writes the bytes at the pace of the line, each in its own time slot, so
-// that the gaps stay far below the 50 ms that would end a chunk.
-bool LocalStandIn::Send(const std::vector<std::uint8_t>& bytes)
-{
-    const auto byteTime = ByteTime();
-    if (byteTime.count() == 0)
-        return Line.Write(bytes);
-    const auto start = std::chrono::steady_clock::now();
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        // every byte whose slot has begun goes out now
-        const auto due = std::min(bytes.size(), std::size_t((std::chrono::steady_clock::now() - start) / byteTime) + 1);
-        if (!Line.Write({bytes.begin() + std::ptrdiff_t(sent), bytes.begin() + std::ptrdiff_t(due)}))
-            return false;
-        sent = due;
-        if (sent < bytes.size() && !PauseUntil(start + byteTime * std::int64_t(sent)))
-            return false;
-    }
-    return true;
-}
+bool LocalStandIn::Send(const std::vector<std::uint8_t>& bytes) { return WritePaced(Line, bytes, ByteTime(), StopFd); }
 
-// Sleeps until `when`; false when the stand-in is being stopped.
-bool LocalStandIn::PauseUntil(std::chrono::steady_clock::time_point when)
-{
-    for (;;) {
-        const auto left = when - std::chrono::steady_clock::now();
-        if (left.count() <= 0)
-            return true;
-        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-        const timespec ts{time_t(ns / 1'000'000'000), long(ns % 1'000'000'000)};
-        pollfd p{StopFd, POLLIN, 0};
-        const int r = ppoll(&p, 1, &ts, nullptr);
-        if (r > 0)
-            return false;
-        if (r < 0 && errno != EINTR)
-            return false;
-    }
-}
+bool LocalStandIn::PauseUntil(std::chrono::steady_clock::time_point when) { return peers::PauseUntil(when, StopFd); }
 
 } // namespace peers

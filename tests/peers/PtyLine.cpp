@@ -2,6 +2,7 @@
 
 #include "platform/WindowsDir.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <thread>
@@ -109,6 +110,29 @@ std::vector<std::uint8_t> PtyLine::Read(std::size_t count, std::chrono::millisec
     return got;
 }
 
+PtyLine::Heard PtyLine::Listen(int stopFd, int timeoutMs, std::vector<std::uint8_t>& bytes)
+{
+    for (;;) {
+        pollfd p[2] = {{stopFd, POLLIN, 0}, {Master, POLLIN, 0}};
+        const int r = poll(p, 2, timeoutMs);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0 || p[0].revents)
+            return Heard::Stop;
+        if (r == 0)
+            return Heard::Quiet;
+        std::uint8_t buf[512];
+        const ssize_t n = read(Master, buf, sizeof buf);
+        if (n > 0) {
+            bytes.assign(buf, buf + n);
+            return Heard::Bytes;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        return Heard::Stop;
+    }
+}
+
 std::uint32_t PtyLine::Speed() const
 {
     termios t{};
@@ -121,6 +145,49 @@ bool PtyLine::Exclusive() const
 {
     int exclusive = 0;
     return SlaveHeld >= 0 && ioctl(SlaveHeld, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+}
+
+bool PauseUntil(std::chrono::steady_clock::time_point when, int stopFd)
+{
+    for (;;) {
+        const auto left = when - std::chrono::steady_clock::now();
+        if (left.count() <= 0)
+            return true;
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+        const timespec ts{time_t(ns / 1'000'000'000), long(ns % 1'000'000'000)};
+        pollfd p{stopFd, POLLIN, 0};
+        const int r = ppoll(&p, 1, &ts, nullptr);
+        if (r > 0)
+            return false;
+        if (r < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+bool WritePaced(PtyLine& line, const std::vector<std::uint8_t>& bytes, std::chrono::nanoseconds byteTime,
+                int stopFd)
+{
+    if (byteTime.count() == 0)
+        return line.Write(bytes);
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        // every byte whose slot has begun goes out now
+        const auto due = std::min(bytes.size(), std::size_t((std::chrono::steady_clock::now() - start) / byteTime) + 1);
+        if (!line.Write({bytes.begin() + std::ptrdiff_t(sent), bytes.begin() + std::ptrdiff_t(due)}))
+            return false;
+        sent = due;
+        if (sent < bytes.size() && !PauseUntil(start + byteTime * std::int64_t(sent), stopFd))
+            return false;
+    }
+    return true;
+}
+
+std::chrono::nanoseconds ByteTimeAt(int bitsPerSecond)
+{
+    if (bitsPerSecond <= 0)
+        return std::chrono::nanoseconds(0);
+    return std::chrono::nanoseconds(10'000'000'000LL / bitsPerSecond);
 }
 
 bool LinkComPort(int port, const std::string& target)

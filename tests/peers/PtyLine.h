@@ -33,6 +33,12 @@ public:
     // up; returns what came.
     std::vector<std::uint8_t> Read(std::size_t count, std::chrono::milliseconds timeout);
 
+    // What a device on the line hears next: waits until bytes come (they are
+    // put into `bytes`), stopFd is signalled or the line closes (Stop), or
+    // timeoutMs pass without a byte (Quiet; -1 waits without limit).
+    enum class Heard { Bytes, Quiet, Stop };
+    Heard Listen(int stopFd, int timeoutMs, std::vector<std::uint8_t>& bytes);
+
     // Hangs the line up: closes both ends held here, so the port object sees
     // the device go away.
     void HangUp();
@@ -47,6 +53,21 @@ private:
     int SlaveHeld = -1;
     std::string Slave;
 };
+
+// Sleeps until `when`; false when stopFd becomes readable first (the device
+// is being stopped).
+bool PauseUntil(std::chrono::steady_clock::time_point when, int stopFd);
+
+// Writes bytes to the line at the pace of byteTime per byte, each in its own
+// time slot, so that the gaps stay far below the 50 ms that would end a chunk;
+// all at once when byteTime is zero. False when the line is closed or stopFd
+// is signalled.
+bool WritePaced(PtyLine& line, const std::vector<std::uint8_t>& bytes, std::chrono::nanoseconds byteTime,
+                int stopFd);
+
+// The time one byte takes at bitsPerSecond (start bit, 8 data bits, stop
+// bit); zero for 0 or less.
+std::chrono::nanoseconds ByteTimeAt(int bitsPerSecond);
 
 // Makes COMn of the device map lead to target: the symbolic link
 // <Windows directory>/dosdevices/comN. A link that leads nowhere (left by an

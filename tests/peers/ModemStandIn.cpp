@@ -1,0 +1,48 @@
+#include "peers/ModemStandIn.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace peers {
+
+ModemStandIn::ModemStandIn(int lineRate) : StopFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), LineRate(lineRate)
+{
+    Thread = std::thread([this] { Run(); });
+}
+
+ModemStandIn::~ModemStandIn()
+{
+    const std::uint64_t one = 1;
+    if (write(StopFd, &one, sizeof one) < 0) {
+        // the counter is set already
+    }
+    Thread.join();
+    close(StopFd);
+}
+
+void ModemStandIn::Run()
+{
+    std::vector<std::uint8_t> bytes;
+    while (Line.Listen(StopFd, -1, bytes) == PtyLine::Heard::Bytes) {
+        std::vector<PeerOutput> outputs;
+        {
+            std::lock_guard lock(Mutex);
+            outputs = Peer.Take(bytes);
+        }
+        Send(outputs);
+    }
+}
+
+// An answer that cannot be written (the stand-in is being stopped, nobody
+// reads the line) is dropped.
+void ModemStandIn::Send(const std::vector<PeerOutput>& outputs)
+{
+    for (const auto& o : outputs) {
+        if (!PauseUntil(std::chrono::steady_clock::now() + o.pause, StopFd))
+            return;
+        if (!WritePaced(Line, o.bytes, o.fromPanel ? ByteTimeAt(LineRate) : std::chrono::nanoseconds(0), StopFd))
+            return;
+    }
+}
+
+} // namespace peers

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "peers/ModemPeer.h"
+#include "peers/PtyLine.h"
+
+#include <mutex>
+#include <thread>
+
+namespace peers {
+
+// The PC modem with the panel behind it on a pseudo-terminal, on a thread of
+// its own: the port object opens the slave end as the modem's COM port. The
+// modem's messages go back at once, as over the PC's serial port; the
+// panel's packets come at the telephone line's rate (unpaced with rate 0).
+class ModemStandIn {
+public:
+    explicit ModemStandIn(int lineRate = ModemPeer::LineRate);
+    ~ModemStandIn();
+    ModemStandIn(const ModemStandIn&) = delete;
+    ModemStandIn& operator=(const ModemStandIn&) = delete;
+
+    const std::string& SlavePath() const { return Line.SlavePath(); }
+
+    // Runs f on the modem and panel while the stand-in stands still; any thread.
+    template <class F> auto With(F f)
+    {
+        std::lock_guard lock(Mutex);
+        return f(Peer);
+    }
+
+private:
+    void Run();
+    void Send(const std::vector<PeerOutput>& outputs);
+
+    PtyLine Line;
+    int StopFd = -1;
+    int LineRate;
+    std::mutex Mutex; // guards Peer
+    ModemPeer Peer;
+    std::thread Thread;
+};
+
+} // namespace peers
