@@ -113,6 +113,16 @@ constexpr int RtcCorrection = 1016;
 constexpr int RadioArea = 1017;           // 1017..1056
 constexpr int RadioAreaEnd = 1057;
 constexpr int RadioInputMasks = 1017;     // + 3(i-1), i = 1..8
+constexpr int RadioInputs = 8;
+constexpr int RadioOptions = 1041;        // 8 bits
+constexpr int RadioPcoAddress = 1042;     // the monitoring station
+constexpr int RadioBackupPcoAddress = 1043;
+constexpr int RadioRepeaters = 1044;      // two bytes per repeater R1..R4, 1044..1051
+constexpr int RadioRepeaterEnable = 1052; // R1 = bit 7
+constexpr int RadioObjectNumber = 1053;
+constexpr int RadioTestInterval = 1054;   // minutes
+constexpr int RadioAnswers = 1055;        // answers to a query
+constexpr int RadioMessageRepeats = 1056;
 
 constexpr int DataOptions2 = 1057;
 constexpr int PhoneEnable = 1058;         // one byte per reporting group, 1058..1072

@@ -1,5 +1,7 @@
 #include "config/CfgImage.h"
+#include "platform/qt/ExtPageControl.h"
 #include "support/FormFixture.h"
+#include "ui/editor/ConfigEditor.h"
 
 #include <QtTest>
 
@@ -12,6 +14,24 @@
 namespace {
 
 const char* const Pages[] = {"Zone", "Partition", "Timer", "System", "Keypad", "UserCode", "UART", "Output", "Journal"};
+const char* const RadioSubTabs[] = {"RadioOption", "RadioRepeater", "RadioInput"};
+
+// Shows every item of every page, every sub-tab of the Radio page and each of
+// its alarm inputs in the strip.
+void SweepPages(FormFixture& fixture)
+{
+    for (const char* page : Pages)
+        SweepPage(fixture, page);
+    fixture.show("Radio");
+    auto* subTabs = fixture.find<TExtPageControl>("ExtPageControl5");
+    for (const char* tab : RadioSubTabs)
+        subTabs->SetActivePage(fixture.find<QWidget>(tab));
+    for (int input = 1; input <= mm::RadioInputs; ++input) {
+        fixture.editor().EditRow = 7 + input;
+        fixture.editor().ExtPageControl2Change();
+    }
+    fixture.editor().ZoneBoxClick();
+}
 
 bool In(int offset, int first, int count) { return offset >= first && offset < first + count; }
 
@@ -84,8 +104,7 @@ class EditorImageTest : public QObject {
     {
         const ImageCopy before = CopyOfImage();
         const std::uint8_t initBefore[2] = {InitInstallCode[0], InitInstallCode[1]};
-        for (const char* page : Pages)
-            SweepPage(*f, page);
+        SweepPages(*f);
         for (int i = 0; i < mm::ImageSize; ++i)
             if (CfgImage[i] != Stored(i, before[i]))
                 QFAIL(qPrintable(QString("byte %1: %2 became %3").arg(i).arg(before[i]).arg(CfgImage[i])));
@@ -119,8 +138,7 @@ private slots:
         expected[mm::KeypadReturnTime] = {0, 15};
         for (int keypad = 1; keypad <= mm::Keypads; ++keypad)
             expected[mm::KeypadRecords + mm::KeypadRecordSize * (keypad - 1) + mm::keypad::Partition] = {0, 1};
-        for (const char* page : Pages)
-            SweepPage(*f, page);
+        SweepPages(*f);
         QCOMPARE(ChangesSince(before), expected);
         QCOMPARE(InitInstallCode[0], 0x71);
         QCOMPARE(InitInstallCode[1], 0x39);
@@ -152,10 +170,10 @@ private slots:
     void bytesInRangeStayAsTheyAre()
     {
         randomImage(7);
-        for (const char* page : Pages)
-            SweepPage(*f, page);
-        for (const char* page : Pages)
-            QVERIFY(SweepPage(*f, page).empty());
+        SweepPages(*f);
+        const ImageCopy before = CopyOfImage();
+        SweepPages(*f);
+        QVERIFY(ChangesSince(before).empty());
     }
 };
 

@@ -31,18 +31,10 @@ QLabel* NewMarkLabel(QWidget* parent, const QString& name, const QString& text, 
 }
 
 MarkRow::MarkRow(QWidget* parent, const QString& name, int marks, int x, int y)
-    : QLabel(parent)
+    : ClickLabel(parent, name)
 {
-    setObjectName(name);
     setFont(MarkFont());
     setGeometry(x, y, MarkPitch * marks, 14);
-}
-
-void MarkRow::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (rect().contains(event->position().toPoint()))
-        emit Clicked();
 }
 
 MaskStrip::MaskStrip(QWidget* parent, const QString& name, const QString& boxName, int boxes,

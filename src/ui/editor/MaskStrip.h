@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/qt/ClickLabel.h"
+
 #include <QGroupBox>
 #include <QLabel>
 
@@ -27,17 +29,11 @@ QLabel* NewMarkLabel(QWidget* parent, const QString& name, const QString& text, 
 
 // The text of a mask row in the mark font; a click on it opens the row for
 // editing.
-class MarkRow : public QLabel {
+class MarkRow : public ClickLabel {
     Q_OBJECT
 public:
     // A row of `marks` marks whose first mark stands at x.
     MarkRow(QWidget* parent, const QString& name, int marks, int x, int y);
-
-signals:
-    void Clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 class MaskStrip : public QGroupBox {
