@@ -3,6 +3,7 @@
 #include "text/Edition.h"
 
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -17,18 +18,24 @@ std::string FirstCharacter(const std::string& text)
     return text.substr(0, length);
 }
 
+// Item i + 1 when the text's first character is one of letters[i], else
+// item 0; an empty text is item 0.
+int ItemOfFirstLetter(const std::string& text, std::span<const char* const> letters)
+{
+    const std::string first = FirstCharacter(text);
+    if (first.empty())
+        return 0;
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        if (std::strstr(letters[i], first.c_str()))
+            return int(i) + 1;
+    return 0;
+}
+
 } // namespace
 
 LinkSelectorItem LinkSelectorItemOf(const std::string& text)
 {
-    const std::string first = FirstCharacter(text);
-    if (first.empty())
-        return LinkSelectorItem::Communication;
-    const auto& letters = txt::edition().linkSelectorLetters;
-    for (int i = 0; i < 4; ++i)
-        if (std::strstr(letters[i], first.c_str()))
-            return LinkSelectorItem(i + 1);
-    return LinkSelectorItem::Communication;
+    return LinkSelectorItem(ItemOfFirstLetter(text, txt::edition().linkSelectorLetters));
 }
 
 int ProcessStateOf(LinkSelectorItem item)
@@ -41,4 +48,19 @@ int ProcessStateOf(LinkSelectorItem item)
     case LinkSelectorItem::Communication: break;
     }
     return 0;
+}
+
+KeypadSelectorItem KeypadSelectorItemOf(const std::string& text)
+{
+    return KeypadSelectorItem(ItemOfFirstLetter(text, txt::edition().keypadSelectorLetters));
+}
+
+int KeypadProcessStateOf(KeypadSelectorItem item)
+{
+    switch (item) {
+    case KeypadSelectorItem::Read: return 400;
+    case KeypadSelectorItem::Write: return 500;
+    case KeypadSelectorItem::Communication: break;
+    }
+    return 300;
 }

@@ -1,5 +1,6 @@
 #include "link/LocalEngine.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -19,21 +20,31 @@ void LocalEngine::Timer1Timer()
     switch (state_.LinkMode) {
     case 3: // panel programming
     case 4: // LCD keypad
-    case 6: { // status view
+    case 6: // status view
         // the three modes share one table of process states
-        const Step* step = FindPanelStep(state_.LinkState);
-        if (!step)
-            step = FindStatusStep(state_.LinkState);
-        if (step)
+        if (const Step* step = FindStep(state_.LinkState))
             step->run(*this);
         break;
-    }
     case 0: // the hardware test runs a sequence of its own
         RunHardwareTest();
         break;
     default:
         break;
     }
+}
+
+const LocalEngine::Step* LocalEngine::FindStep(int state)
+{
+    for (const auto find : {FindPanelStep, FindKeypadStep, FindStatusStep})
+        if (const Step* step = find(state))
+            return step;
+    return nullptr;
+}
+
+const LocalEngine::Step* LocalEngine::FindIn(std::span<const Step> steps, int state)
+{
+    const auto it = std::find_if(steps.begin(), steps.end(), [state](const Step& s) { return s.state == state; });
+    return it == steps.end() ? nullptr : &*it;
 }
 
 void LocalEngine::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count)
@@ -106,8 +117,8 @@ void LocalEngine::SecondTick(const Transfer& t)
     if (Valid(t.code, t.lastRead)) {
         (this->*t.accept)(frames_.WordAt(2));
     } else {
-        window_.ShowLinkStatus(txt::linkTexts().*t.errorText);
-        (this->*t.send)();
+        window_.ShowLinkStatus(t.errorText(state_));
+        (this->*t.retry)();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "text/LinkTexts.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 // What the local link engine needs of the main window.
@@ -20,6 +21,8 @@ public:
     virtual void RefreshPages() = 0;
     // ComboBox1 back to its first item, without its change event
     virtual void ResetLinkSelector() = 0;
+    // the keypad process selector ComboBox8 back to its first item, likewise
+    virtual void ResetKeypadSelector() = 0;
     // the link log Memo2
     virtual int LogLineCount() const = 0;
     virtual void ClearLog() = 0;
@@ -64,14 +67,18 @@ private:
         int secondState;
         std::uint8_t code;
         int lastRead; // last reply position the accept step reads
-        const char* txt::LinkTexts::*errorText;
-        void (LocalEngine::*send)();
+        std::string (*errorText)(const LocalLinkState& state);
+        void (LocalEngine::*retry)(); // after the error text: the same request again, or a fallback
         void (LocalEngine::*accept)(int address);
     };
 
+    static const Step* FindStep(int state);
+    static const Step* FindIn(std::span<const Step> steps, int state);
     static const Step* FindPanelStep(int state);
+    static const Step* FindKeypadStep(int state);
     static const Transfer ReadTransfer, BlockWriteTransfer, ByteWriteTransfer, GprsTransfer,
         JournalTransfer;
+    static const Transfer KeypadBlockRead, KeypadByteRead, KeypadBlockWrite, KeypadByteWrite;
 
     // frames
     void Prepare(std::uint8_t code);
@@ -128,8 +135,37 @@ private:
     static const Step* FindStatusStep(int state);
     void RunHardwareTest();
 
+    // LCD keypad (KeypadProcesses.cpp): the identify cycle, the memory read
+    // and write with their byte fallback
+    void SendKeypadIdentify(int subCommand);
+    bool ValidKeypadId(int lastRead) const;
+    void AppendKeypadText(int from);
+    void KeypadIdFailed();
+    void IdentifyKeypad();
+    void CheckKeypadFirstId();
+    void CheckKeypadSecondId();
+    void CheckKeypadThirdId();
+    void CheckKeypadIdEnd();
+    void PrepareKeypadRequest(std::uint8_t code);
+    void ShowKeypadProgress(const char* session, int address);
+    void StartKeypadRead();
+    void SendKeypadBlockRead();
+    void SendKeypadByteRead();
+    void FallBackToByteReads();
+    void AcceptKeypadBlock(int address);
+    void AcceptKeypadByte(int address);
+    void NextKeypadByte(void (LocalEngine::*sendBlock)(), void (LocalEngine::*sendByte)());
+    void StartKeypadWrite();
+    void SendKeypadBlockWrite();
+    void SendKeypadByteWrite();
+    void FallBackToByteWrites();
+    void AcceptKeypadBlockWrite(int address);
+    void AcceptKeypadByteWrite(int address);
+
     LocalLinkState& state_;
     LocalLinkWindow& window_;
     LinkFrames frames_;
     StatusView statusView_;
+
+    std::string keypadIdText_; // KeypadIdText, assembled over the identify cycle
 };

@@ -5,7 +5,6 @@
 
 #include "config/CfgImage.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -53,22 +52,27 @@ std::string PanelText(const std::uint8_t* bytes, int count)
     return text;
 }
 
+template <const char* txt::LinkTexts::*Text> std::string PanelError(const LocalLinkState&)
+{
+    return txt::linkTexts().*Text;
+}
+
 } // namespace
 
 const LocalEngine::Transfer LocalEngine::ReadTransfer{
-    101, 102, ReadBlock, BlockDataEnd, &txt::LinkTexts::ReadError,
+    101, 102, ReadBlock, BlockDataEnd, &PanelError<&txt::LinkTexts::ReadError>,
     &LocalEngine::SendRead, &LocalEngine::AcceptRead};
 const LocalEngine::Transfer LocalEngine::BlockWriteTransfer{
-    201, 211, WriteBlock, 0, &txt::LinkTexts::WriteError,
+    201, 211, WriteBlock, 0, &PanelError<&txt::LinkTexts::WriteError>,
     &LocalEngine::SendBlock, &LocalEngine::AcceptBlock};
 const LocalEngine::Transfer LocalEngine::ByteWriteTransfer{
-    203, 213, WriteByte, 0, &txt::LinkTexts::WriteError,
+    203, 213, WriteByte, 0, &PanelError<&txt::LinkTexts::WriteError>,
     &LocalEngine::SendByte, &LocalEngine::AcceptByte};
 const LocalEngine::Transfer LocalEngine::GprsTransfer{
-    1201, 1211, WriteBlock, 0, &txt::LinkTexts::GprsWriteError,
+    1201, 1211, WriteBlock, 0, &PanelError<&txt::LinkTexts::GprsWriteError>,
     &LocalEngine::SendGprsBlock, &LocalEngine::AcceptGprsBlock};
 const LocalEngine::Transfer LocalEngine::JournalTransfer{
-    701, 702, ReadBlock, BlockDataEnd, &txt::LinkTexts::JournalError,
+    701, 702, ReadBlock, BlockDataEnd, &PanelError<&txt::LinkTexts::JournalError>,
     &LocalEngine::SendJournalRead, &LocalEngine::AcceptJournal};
 
 const LocalEngine::Step* LocalEngine::FindPanelStep(int state)
@@ -101,9 +105,7 @@ const LocalEngine::Step* LocalEngine::FindPanelStep(int state)
         {1211, [](LocalEngine& e) { e.SecondTick(GprsTransfer); }},
         {1202, [](LocalEngine& e) { e.EndGprsWrite(); }},
     };
-    const auto it = std::find_if(std::begin(steps), std::end(steps),
-                                 [state](const Step& s) { return s.state == state; });
-    return it == std::end(steps) ? nullptr : it;
+    return FindIn(steps, state);
 }
 
 // The 16 bytes at LinkAddress, from the panel or to it.

@@ -5,7 +5,6 @@
 
 #include "text/StatusTexts.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -65,7 +64,5 @@ const LocalEngine::Step* LocalEngine::FindStatusStep(int state)
         {StartCycle + 3, [](LocalEngine& e) { StatusProcess::Check(e, 2); }},
         {StartCycle + 4, [](LocalEngine& e) { StatusProcess::Check(e, 3); }},
     };
-    const auto it = std::find_if(std::begin(steps), std::end(steps),
-                                 [state](const Step& s) { return s.state == state; });
-    return it == std::end(steps) ? nullptr : it;
+    return FindIn(steps, state);
 }

@@ -15,6 +15,9 @@ struct Edition {
     // First letters that pick items 1..4 of the link selector (read,
     // write, clock, journal); any other first letter picks item 0.
     const char* linkSelectorLetters[4];
+    // First letters that pick items 1 and 2 (read, write) of the LCD keypad's
+    // process selector; any other picks item 0.
+    const char* keypadSelectorLetters[2];
 };
 
 const Edition& edition();

@@ -110,6 +110,7 @@ private:
     void ShowLinkStatus(const std::string& text) override;
     void RefreshPages() override;
     void ResetLinkSelector() override;
+    void ResetKeypadSelector() override;
     int LogLineCount() const override;
     void ClearLog() override;
     void AddLogLine(const std::string& line) override;

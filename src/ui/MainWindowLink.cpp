@@ -15,6 +15,7 @@
 #include "ui/HardwareTestTab.h"
 #include "ui/StatusTab.h"
 #include "ui/editor/ConfigEditor.h"
+#include "ui/lcd/LcdKeypadTab.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -169,6 +170,8 @@ void TForm1::ShowLinkStatus(const std::string& text) { StatusBar1->SetPanelText(
 void TForm1::RefreshPages() { ExtPageControl1Change(); }
 
 void TForm1::ResetLinkSelector() { SelectLinkItem(0); }
+
+void TForm1::ResetKeypadSelector() { ShowItem(TabSheet5->ComboBox8, 0); }
 
 int TForm1::LogLineCount() const { return TabSheet1->LogLineCount(); }
 

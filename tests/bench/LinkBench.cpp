@@ -32,6 +32,7 @@ struct BenchWindow : LocalLinkWindow {
     void ShowLinkStatus(const std::string&) override {}
     void RefreshPages() override {}
     void ResetLinkSelector() override {}
+    void ResetKeypadSelector() override {}
     int LogLineCount() const override { return 0; }
     void ClearLog() override {}
     void AddLogLine(const std::string&) override {}

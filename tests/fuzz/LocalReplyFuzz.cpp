@@ -6,6 +6,7 @@
 #include "config/CfgImage.h"
 #include "link/LinkFrame.h"
 #include "link/LocalEngine.h"
+#include "QuietWindow.h"
 
 #include <algorithm>
 
@@ -19,28 +20,6 @@ constexpr struct {
 } Waits[] = {{3, 1},   {3, 2},   {3, 101}, {3, 102}, {3, 201}, {3, 211}, {3, 202},  {3, 203},
              {3, 213}, {3, 601}, {3, 701}, {3, 702}, {3, 1201}, {3, 1211}, {3, 1202}, {6, 801},
              {6, 802}, {6, 803}, {6, 804}, {0, 1},  {0, 2},   {0, 11},  {0, 12},   {0, 901},  {0, 902}};
-
-struct QuietWindow : LocalLinkWindow {
-    void ShowLinkStatus(const std::string&) override {}
-    void RefreshPages() override {}
-    void ResetLinkSelector() override {}
-    int LogLineCount() const override { return lines; }
-    void ClearLog() override { lines = 0; }
-    void AddLogLine(const std::string&) override { ++lines; }
-    void SendLocal(const std::uint8_t* data, int count) override
-    {
-        if (count < 3 || !FindTemplate(data[0] & 0x7F) || data[1] + 3 != count
-            || data[count - 1] != FrameChecksum(data, count - 1))
-            __builtin_trap();
-    }
-    LocalTime Now() const override { return {2026, 3, 5, 14, 7, 9}; }
-    void PaintStatus(const StatusPaint&) override {}
-    bool TestBoxChecked(std::size_t) const override { return true; }
-    void ShowTestResult(std::size_t, const std::string&) override {}
-    void EndTestRun() override {}
-    void Beep() override {}
-    int lines = 0;
-};
 
 } // namespace
 

@@ -40,11 +40,13 @@ public:
     std::vector<std::pair<std::size_t, std::string>> results; // result labels set, in order
     int runsEnded = 0;
     int beeps = 0;
+    int keypadSelectorResets = 0;
     LocalTime now{2026, 3, 5, 14, 7, 9};
 
     void ShowLinkStatus(const std::string& text) override { statuses.push_back(text); }
     void RefreshPages() override { ++refreshes; }
     void ResetLinkSelector() override { ++selectorResets; }
+    void ResetKeypadSelector() override { ++keypadSelectorResets; }
     int LogLineCount() const override { return int(memo.size()); }
     void ClearLog() override { memo.clear(); }
     void AddLogLine(const std::string& line) override { memo.push_back(line); }
@@ -111,10 +113,12 @@ struct ScriptedPanel {
     }
 };
 
-struct EngineRig {
+// The engine with a scripted device on its port: the device answers each
+// request, by its number counted from 0, with a reply or nothing.
+template <class Device> struct DeviceRig {
     LocalLinkState state;
     RecordingWindow window;
-    ScriptedPanel panel;
+    Device device;
     LocalEngine engine{state, window};
     bool connected = true;
     // answers in place of the scripted panel when set; nothing: silent
@@ -129,21 +133,31 @@ struct EngineRig {
             return;
         const int number = int(window.sent.size()) - 1;
         const Bytes& request = window.sent.back();
-        if (auto reply = answer ? answer(request) : panel.Answer(number, request))
+        if (auto reply = answer ? answer(request) : device.Answer(number, request))
             engine.Comm321ReceiveData(reply->data(), std::uint16_t(reply->size()));
     }
 
-    // Ticks until the process is back in the connection check; the number of
-    // ticks taken.
-    int RunProcess(int firstState, int limit = 2000)
+    // Ticks from a process's first state while `busy` holds for LinkState;
+    // the number of ticks taken.
+    int RunWhile(int firstState, bool (*busy)(int linkState), int limit)
     {
         state.LinkState = firstState;
         int ticks = 0;
         do {
             Tick();
             ++ticks;
-        } while (state.LinkState > 2 && ticks < limit);
+        } while (busy(state.LinkState) && ticks < limit);
         return ticks;
+    }
+};
+
+struct EngineRig : DeviceRig<ScriptedPanel> {
+    ScriptedPanel& panel = device;
+
+    // Ticks until the process is back in the connection check.
+    int RunProcess(int firstState, int limit = 2000)
+    {
+        return RunWhile(firstState, [](int s) { return s > 2; }, limit);
     }
 };
 

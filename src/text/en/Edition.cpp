@@ -10,6 +10,7 @@ const Edition& edition()
         .manualPath = "Manual/velor_en.pdf",
         .manualItem = "Manual1",
         .linkSelectorLetters = {"Rr", "Ww", "DdTt", "AaJj"},
+        .keypadSelectorLetters = {"Rr", "Ww"},
     };
     return e;
 }

@@ -10,6 +10,7 @@ const Edition& edition()
         .manualPath = "Manual/velor_sk.pdf",
         .manualItem = "Manul1",
         .linkSelectorLetters = {"NnRr", "UuWw", "DdTtČč", "AaJj"},
+        .keypadSelectorLetters = {"NnRr", "UuWw"},
     };
     return e;
 }
