@@ -7,6 +7,9 @@
 // event. Setting the active page raises the change event when the page really
 // changes and the new page is shown and enabled; a page that is hidden or
 // disabled is not selected. Hiding or showing pages raises no change event.
+// The keyboard (Ctrl+Tab, Ctrl+Shift+Tab, the arrow keys on the focused tab
+// bar) and the mouse wheel over the tabs step over hidden and disabled pages
+// and change the page as a click does.
 class TExtPageControl : public QTabWidget {
     Q_OBJECT
 public:
@@ -20,8 +23,16 @@ public:
     void SetPageEnabled(QWidget* page, bool enabled);
     bool PageEnabled(QWidget* page) const;
 
+    // Selects the page `step` pages (+1 or -1) away that is shown and
+    // enabled; going round from the last page to the first when `round`,
+    // else stopping at the ends.
+    void StepPage(int step, bool round);
+
 signals:
     void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Runs a change of the tab set that must not raise the change event.
