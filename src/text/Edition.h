@@ -12,6 +12,9 @@ struct Edition {
     const char* programName;   // the executable's name
     const char* manualPath;    // relative to the current directory
     const char* manualItem;    // component name of the Help menu's manual command
+    // The language of Qt's own texts (standard buttons, file dialogs); empty
+    // where Qt's built-in English is the edition's language.
+    const char* qtLanguage;
     // First letters that pick items 1..4 of the link selector (read,
     // write, clock, journal); any other first letter picks item 0.
     const char* linkSelectorLetters[4];

@@ -1,7 +1,9 @@
 #include "platform/NamedMutex.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/QtTranslations.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/Widgets.h"
+#include "text/Edition.h"
 #include "text/MainTexts.h"
 #include "ui/MainWindow.h"
 
@@ -13,6 +15,7 @@ static const char* const SingleInstanceName = "BRELO_q_link";
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    platform::LoadQtTranslations(txt::edition().qtLanguage);
     if (const QString log = qEnvironmentVariable("VELOR_MESSAGE_LOG"); !log.isEmpty())
         platform::LogMessageBoxesTo(log);
     const auto& t = txt::mainTexts();

@@ -267,7 +267,12 @@ private slots:
         QCOMPARE(dialog.Edit1->echoMode(), QLineEdit::Password);
         QCOMPARE(dialog.Edit1->maxLength(), 16);
         QVERIFY(dialog.BitBtn1->isDefault());
-        QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+        // A close box and no other border icon; without an explicit button
+        // hint X11 window managers are told minimise and maximise are fine.
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
     }
 
     void withoutFixedDiskOrFolderThereIsNoCodedMode()

@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+// A close box only: it delivers the entry as OK does. Without a single
+// button hint, X11 window managers are told the window may do everything and
+// give it minimise and maximise buttons too.
 TUserPsw::TUserPsw(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("TUserPsw");
     setWindowTitle(Q(txt::configTexts().UserPswCaption));

@@ -1,8 +1,11 @@
 #include "platform/qt/MessageBox.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <vector>
 
@@ -25,6 +28,34 @@ QMessageBox::Icon QtIcon(MsgIcon icon)
     case MsgIcon::None: break;
     }
     return QMessageBox::NoIcon;
+}
+
+// Window managers draw a title in a larger, often bold font and put an icon
+// and up to three buttons beside it, each about two lines of that font wide;
+// Qt leaves a box 50 pixels more than the title in the box's own font, so the
+// manager cuts the title of a box whose text is short.
+int TitleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 5 / 4);
+    else
+        font.setPixelSize(font.pixelSize() * 5 / 4);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 4 * 2 * metrics.height();
+}
+
+// The box sizes itself from its layout when it is shown: a spacer as wide as
+// the title bar needs keeps it from coming out narrower.
+void MakeRoomForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int width = TitleBarWidth(box.windowTitle());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 } // namespace
@@ -69,6 +100,7 @@ MsgResult MessageBox(QWidget* parent, const QString& text, const QString& title,
         if (c.result == defaultButton)
             box.setDefaultButton(b);
     }
+    MakeRoomForTitle(box);
     const auto clicked = QMessageBox::StandardButton(box.exec());
     for (const auto& c : choices)
         if (c.button == clicked)

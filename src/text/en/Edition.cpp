@@ -9,6 +9,7 @@ const Edition& edition()
         .programName = "q_link",
         .manualPath = "Manual/velor_en.pdf",
         .manualItem = "Manual1",
+        .qtLanguage = "",
         .linkSelectorLetters = {"Rr", "Ww", "DdTt", "AaJj"},
         .keypadSelectorLetters = {"Rr", "Ww"},
     };

@@ -9,6 +9,7 @@ const Edition& edition()
         .programName = "q_linksk",
         .manualPath = "Manual/velor_sk.pdf",
         .manualItem = "Manul1",
+        .qtLanguage = "sk",
         .linkSelectorLetters = {"NnRr", "UuWw", "DdTtČč", "AaJj"},
         .keypadSelectorLetters = {"NnRr", "UuWw"},
     };
