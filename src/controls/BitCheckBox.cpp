@@ -12,10 +12,10 @@ namespace {
 const char* const DefaultGlyphs[] = {":/controls/UNCHECKED", ":/controls/CHECKED", ":/controls/GRAYED"};
 
 // The picture with its transparent colour, that of its bottom-left pixel,
-// cleared, so the control's colour shows through.
-QImage Transparent(const QImage& image)
+// replaced by the control's colour, which covers whatever lies beneath.
+QImage OnColour(const QImage& image, const QColor& colour)
 {
-    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    QImage out = image.convertToFormat(QImage::Format_RGB32);
     if (out.isNull())
         return out;
     const QRgb clear = out.pixel(0, out.height() - 1);
@@ -23,7 +23,7 @@ QImage Transparent(const QImage& image)
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x)
             if (line[x] == clear)
-                line[x] = 0;
+                line[x] = colour.rgb();
     }
     return out;
 }
@@ -233,5 +233,5 @@ void TBitCheckBox::paintEvent(QPaintEvent*)
 
     const int sourceX = !isEnabled() && g.count == 2 ? cell : 0;
     const QPoint target(alignment_ == taRightJustify ? 0 : width() - cell, (height() - g.image.height()) / 2);
-    p.drawImage(target, Transparent(g.image), QRect(sourceX, 0, cell, g.image.height()));
+    p.drawImage(target, OnColour(g.image, color), QRect(sourceX, 0, cell, g.image.height()));
 }
