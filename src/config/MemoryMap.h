@@ -153,6 +153,7 @@ constexpr int JournalEnd = 2048;
 constexpr int GprsArea = 2048;            // 2048..2239 as a whole
 constexpr int GprsRecords = 2048;         // + 16(n-1)
 constexpr int GprsRecordSize = 16;
+constexpr int GprsRecordCount = 8;
 constexpr int ApnName = 2176;
 constexpr int ApnPassword = 2192;
 constexpr int ApnUserName = 2208;

@@ -13,7 +13,9 @@
 
 namespace {
 
-const char* const Pages[] = {"Zone", "Partition", "Timer", "System", "Keypad", "UserCode", "UART", "Output", "Journal"};
+const char* const Pages[] = {"Zone", "Partition", "Timer", "System", "Keypad", "UserCode", "UART", "Output", "GPRS",
+                             "Journal"};
+constexpr int GprsRestart = mm::GprsTimes + 3; // the ISP restart, 1..255 minutes
 const char* const RadioSubTabs[] = {"RadioOption", "RadioRepeater", "RadioInput"};
 
 // Shows every item of every page, every sub-tab of the Radio page and each of
@@ -74,6 +76,8 @@ int Stored(int offset, int before)
         return std::min(before, (offset - mm::TimerRecords) % 2 == 0 ? 23 : 59);
     if (offset == mm::KeypadReturnTime)
         return std::max(before, 15);
+    if (offset == GprsRestart)
+        return std::max(before, 1);
     if (In(offset, mm::InstallCode, 4))
         return StoredBcd(before);
     if (InRecords(offset, mm::KeypadRecords, mm::KeypadRecordSize, mm::Keypads, mm::keypad::Partition))
@@ -136,6 +140,7 @@ private slots:
                 expected[mm::ZoneWiring + zone - 1] = {0, 6};
         }
         expected[mm::KeypadReturnTime] = {0, 15};
+        expected[GprsRestart] = {0, 1};
         for (int keypad = 1; keypad <= mm::Keypads; ++keypad)
             expected[mm::KeypadRecords + mm::KeypadRecordSize * (keypad - 1) + mm::keypad::Partition] = {0, 1};
         SweepPages(*f);

@@ -26,18 +26,29 @@ void ShowBits(std::span<QCheckBox* const> boxes, std::uint32_t bits)
 }
 
 SpinByte::SpinByte(TSpinEdit* field, ImageAddress at, Stored stored)
+    : SpinByte(field, std::move(at), std::move(stored), 1)
+{
+}
+
+SpinByte::SpinByte(TSpinEdit* field, ImageAddress at, Stored stored, int bytes)
     : QObject(field)
     , field_(field)
     , at_(std::move(at))
     , stored_(std::move(stored))
+    , bytes_(bytes)
 {
     connect(field_, &TSpinEdit::Change, this, &SpinByte::Store);
 }
 
 void SpinByte::Fill()
 {
-    if (const auto at = at_())
-        field_->SetValue(CfgImage[*at]);
+    const auto at = at_();
+    if (!at)
+        return;
+    int value = 0;
+    for (int i = 0; i < bytes_; ++i)
+        value = value << 8 | CfgImage[*at + i];
+    field_->SetValue(value);
 }
 
 void SpinByte::Store()
@@ -47,7 +58,8 @@ void SpinByte::Store()
         return;
     const bool empty = field_->IsEmpty();
     const int value = FieldValue(*field_);
-    CfgImage[*at] = std::uint8_t(value);
+    for (int i = 0; i < bytes_; ++i)
+        CfgImage[*at + i] = std::uint8_t(value >> 8 * (bytes_ - 1 - i));
     if (stored_)
         stored_(value, empty);
 }

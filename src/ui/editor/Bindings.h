@@ -42,7 +42,8 @@ void ShowBits(std::span<QCheckBox* const> boxes, std::uint32_t bits);
 class SpinByte : public QObject {
     Q_OBJECT
 public:
-    // stored(value, empty) runs after every store, for the field's value label.
+    // stored(value, empty) runs after every store, for the field's value label;
+    // value is the field's value, of which the low bits went into the image.
     using Stored = std::function<void(int value, bool empty)>;
 
     SpinByte(TSpinEdit* field, ImageAddress at, Stored stored = {});
@@ -55,10 +56,27 @@ public:
 
     TSpinEdit* Field() const { return field_; }
 
+protected:
+    // A field whose value takes `bytes` bytes, high byte first.
+    SpinByte(TSpinEdit* field, ImageAddress at, Stored stored, int bytes);
+
 private:
     TSpinEdit* field_;
     ImageAddress at_;
     Stored stored_;
+    int bytes_ = 1;
+};
+
+// A spin field that edits a 16-bit value stored high byte first (the numbers
+// and ports of the GPRS records), with the conventions of SpinByte on its low
+// 16 bits.
+class SpinWord : public SpinByte {
+    Q_OBJECT
+public:
+    SpinWord(TSpinEdit* field, ImageAddress at, Stored stored = {})
+        : SpinByte(field, std::move(at), std::move(stored), 2)
+    {
+    }
 };
 
 // A row of check boxes that edits the bytes at its address, the first box the
