@@ -1,0 +1,40 @@
+#include "ui/ProgramStartup.h"
+
+#include "platform/NamedMutex.h"
+#include "platform/qt/MessageBox.h"
+#include "platform/qt/QtTranslations.h"
+#include "platform/qt/Shell.h"
+#include "platform/qt/Widgets.h"
+#include "text/Edition.h"
+#include "text/MainTexts.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+
+// Both editions guard with the same name, so only one of them runs at a time.
+static const char* const SingleInstanceName = "BRELO_q_link";
+
+int ProgramStartup(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    platform::LoadQtTranslations(txt::edition().qtLanguage);
+    if (const QString log = qEnvironmentVariable("VELOR_MESSAGE_LOG"); !log.isEmpty())
+        platform::LogMessageBoxesTo(log);
+    const auto& t = txt::mainTexts();
+
+    platform::NamedMutex guard(SingleInstanceName);
+    if (!guard.Acquired()) {
+        platform::MessageBeep();
+        platform::MessageBox(nullptr, Q(t.AnotherCopyRunning), Q(t.ApplicationTitle));
+        return 0;
+    }
+
+    QApplication::setApplicationName(Q(t.ApplicationTitle));
+    int result = 0;
+    {
+        TForm1 form;
+        form.show();
+        result = app.exec();
+    }
+    return result;
+}
