@@ -7,7 +7,25 @@
 
 namespace platform {
 
-void MessageBeep() { QApplication::beep(); }
+namespace {
+
+std::function<void()>& BeepHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void MessageBeep()
+{
+    if (BeepHook())
+        BeepHook()();
+    else
+        QApplication::beep();
+}
+
+void SetBeepHook(std::function<void()> hook) { BeepHook() = std::move(hook); }
 
 bool ShellOpen(const QString& fileOrUrl)
 {
