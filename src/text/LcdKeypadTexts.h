@@ -45,7 +45,7 @@ struct LcdKeypadTexts {
 
     // name editor
     const char* NameCaption;
-    const char* GroupWords[4]; // zones, users, partitions, outputs
+    const char* GroupWords[4]; // zones, partitions, outputs, users
     const char* DeleteButton;
     const char* SaveButton;
     const char* CancelButton;

@@ -129,7 +129,7 @@ void TForm1::BuildPages()
 
     TabSheet1 = new HardwareTestTab(nullptr, Link);
     TabSheet4 = new ConfigEditor(nullptr, ExtPageControl1);
-    TabSheet5 = new LcdKeypadTab(nullptr);
+    TabSheet5 = new LcdKeypadTab(nullptr, Link);
     TabSheet14 = new ObjectTab(nullptr);
     TabSheet15 = new StatusTab(nullptr);
     ExtPageControl1->AddPage(TabSheet1, Q(t.TabSheet1));

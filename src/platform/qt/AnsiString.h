@@ -13,6 +13,14 @@ namespace platform {
 inline std::string ToAnsi(const QString& text) { return AnsiFromUtf8(text.toStdString()); }
 inline QString FromAnsi(const std::string& bytes) { return QString::fromStdString(Utf8FromAnsi(bytes)); }
 
+// Such a text as a label or an edit field shows it: up to its first zero
+// character.
+inline QString ShownAnsi(const std::string& bytes)
+{
+    const QString text = FromAnsi(bytes);
+    return text.left(text.indexOf(QChar(0)));
+}
+
 // A file name as the system calls take it.
 inline std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 

@@ -38,7 +38,7 @@ const LcdKeypadTexts& lcdKeypadTexts()
         .SetDefault = "Set Default Keypad_",
 
         .NameCaption = "Name:  ",
-        .GroupWords = {"Zone ", "User ", "Partition ", "Output "},
+        .GroupWords = {"Zone ", "Partition ", "Output ", "User "},
         .DeleteButton = "Delete",
         .SaveButton = "Save && Exit",
         .CancelButton = "Cancel",

@@ -38,7 +38,7 @@ const LcdKeypadTexts& lcdKeypadTexts()
         .SetDefault = "Definovaná Klávesnica_",
 
         .NameCaption = "Názov:  ",
-        .GroupWords = {"Zóna ", "Užívateľ ", "Skupina ", "Výstup "},
+        .GroupWords = {"Zóna ", "Skupina ", "Výstup ", "Užívateľ "},
         .DeleteButton = "Vymazať",
         .SaveButton = "Uložiť && Koniec",
         .CancelButton = "Zrušiť",

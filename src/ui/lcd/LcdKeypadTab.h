@@ -1,24 +1,48 @@
 #pragma once
 
+#include "config/KeypadImage.h"
+#include "config/KeypadNames.h"
+
 #include <QWidget>
 
+#include <array>
+#include <optional>
+#include <span>
+
+class ClickLabel;
+class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
+class QPushButton;
 class TExtPageControl;
 class TSpinEdit;
+struct LocalLinkState;
 
-// The top tab " LCD Klávesnica ": the memory images of up to four LCD keypads,
-// the keypad process selector and the keypad selector.
+// The top tab " LCD Klávesnica ": the memory images of up to four LCD keypads
+// in name banks 1..4, the keypad process selector and the keypad selector.
+// Its sub-pages show the selected keypad's names, its options and the bank
+// buttons; every control writes into the selected keypad's bank at once, and
+// nothing reaches a keypad until a write runs.
+// LcdKeypadTab.cpp: selectors, sub-page switch and bank buttons;
+// LcdKeypadOptions.cpp: the options; KeypadNamesGrid.cpp: the names.
 class LcdKeypadTab : public QWidget {
     Q_OBJECT
 public:
-    explicit LcdKeypadTab(QWidget* parent);
+    LcdKeypadTab(QWidget* parent, LocalLinkState& link);
 
-    // Fills the active keypad page from its name bank.
+    // The process selector: starts a read or (after two questions) a write
+    // of the selected keypad, or the identify cycle.
+    void ComboBox8Change();
+    // Fills the active sub-page from the selected keypad's bank.
     void ExtPageControl6Change();
+    void FillLcdKeypadPage();
+    // Rebuilds the names grid for the active names sub-tab.
+    void ExtPageControl7Change();
 
     QLabel* Label106;
     QComboBox* ComboBox8;
+    QLabel* Label66;
     TSpinEdit* SpinEdit37;
     TExtPageControl* ExtPageControl6;
     QWidget* Names;
@@ -27,6 +51,49 @@ public:
     QWidget* PartName;
     QWidget* OutName;
     QWidget* UserName;
+    QFrame* Panel4;
     QWidget* Options;
+    QComboBox* ComboBox9;
     QWidget* Func;
+
+private:
+    // A spin field of the options with its value label: the texts by value,
+    // the last one for every value above.
+    struct OptionSpin {
+        TSpinEdit* field;
+        QLabel* valueLabel;
+        KeypadOption option;
+        std::span<const char* const> texts;
+    };
+    struct OptionBox {
+        QCheckBox* box;
+        KeypadOption option;
+    };
+    // One item's two labels of the names grid.
+    struct GridItem {
+        ClickLabel* number;
+        ClickLabel* name;
+    };
+
+    int Keypad() const;
+    bool ConfirmWrite();
+
+    void BuildOptions();
+    void OptionSpinChange(const OptionSpin& spin);
+    void OptionBoxClick(const OptionBox& box);
+    void ComboBox9Change();
+
+    void BuildFunctions();
+    void BankButtonClick(void (*operation)(int selected, int k), int k);
+
+    void BuildNamesGrid();
+    std::optional<NameGroup> ActiveNameGroup() const;
+    void ClearKeypadNameLabels();
+    void ShowGridItem(int item, int column, int row, NameGroup group, int keypad);
+    void EditKeypadName(int item);
+
+    LocalLinkState& link_;
+    std::array<OptionSpin, 5> spins_{}; // SpinEdit38, 39, 40, 41, 42
+    std::array<OptionBox, 3> boxes_{};  // CheckBox37, 38, 39
+    std::array<GridItem, 24> grid_{};
 };
