@@ -17,6 +17,7 @@ LocalEngine::LocalEngine(LocalLinkState& state, LocalLinkWindow& window)
 
 void LocalEngine::Timer1Timer()
 {
+    replies_.Tick();
     switch (state_.LinkMode) {
     case 3: // panel programming
     case 4: // LCD keypad
@@ -60,6 +61,7 @@ void LocalEngine::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t cou
     default: // no process listens
         return;
     }
+    replies_.Received(data, count);
     frames_.RxFrame.assign(data, data + count);
     frames_.RxReady = 1;
 }
@@ -84,6 +86,7 @@ void LocalEngine::Send()
 void LocalEngine::SendFrame()
 {
     frames_.Complete();
+    replies_.Sent(frames_.TxFrame.data(), frames_.TxLength);
     Log(TxLogLine(frames_.TxFrame.data(), frames_.TxLength));
     window_.SendLocal(frames_.TxFrame.data(), frames_.TxLength + 1);
 }
@@ -102,11 +105,18 @@ bool LocalEngine::Valid(std::uint8_t code, int lastRead) const
     return frames_.RxReady == 1 && frames_.CheckReply(code) && frames_.ReplyReaches(lastRead);
 }
 
+// A transfer's reply must also be the answer to the request at hand, not a
+// late one to a request asked before.
+bool LocalEngine::Answered(const Transfer& t)
+{
+    return Valid(t.code, t.lastRead) && replies_.Answers(frames_.RxFrame, frames_.TxFrame.data(), frames_.TxLength);
+}
+
 // After a request the process gives its reply two ticks: the first tick
 // waits silently, the second shows the error text and asks again.
 void LocalEngine::FirstTick(const Transfer& t)
 {
-    if (Valid(t.code, t.lastRead))
+    if (Answered(t))
         (this->*t.accept)(frames_.WordAt(2));
     else
         state_.LinkState = t.secondState;
@@ -114,10 +124,11 @@ void LocalEngine::FirstTick(const Transfer& t)
 
 void LocalEngine::SecondTick(const Transfer& t)
 {
-    if (Valid(t.code, t.lastRead)) {
+    if (Answered(t)) {
         (this->*t.accept)(frames_.WordAt(2));
     } else {
         window_.ShowLinkStatus(t.errorText(state_));
+        replies_.TimedOut();
         (this->*t.retry)();
     }
 }

@@ -3,6 +3,7 @@
 #include "link/LinkFrame.h"
 #include "link/LinkState.h"
 #include "link/LocalTime.h"
+#include "link/ReplyCheck.h"
 #include "link/StatusView.h"
 #include "text/LinkTexts.h"
 
@@ -87,6 +88,7 @@ private:
     void SendFrame();
     void Log(const std::string& line);
     bool Valid(std::uint8_t code, int lastRead = 0) const;
+    bool Answered(const Transfer& t);
 
     // the retry rule
     void FirstTick(const Transfer& t);
@@ -168,4 +170,5 @@ private:
     StatusView statusView_;
 
     std::string keypadIdText_; // KeypadIdText, assembled over the identify cycle
+    ReplyCheck replies_; // which delivery answers which request
 };

@@ -2,103 +2,34 @@
 // on a pseudo-terminal, our panel stand-in at the other end. The stand-in
 // answers at once and the engine ticks every 100 ms, so a reply is there by
 // the next tick as on a real line, and a full pass takes half a minute.
-#include "config/CfgImage.h"
 #include "peers/PanelStandIn.h"
 #include "platform/qt/ExtPageControl.h"
-#include "platform/qt/MessageBox.h"
 #include "platform/qt/StatusBar.h"
-#include "support/TempWinDir.h"
+#include "support/PanelWindow.h"
 #include "text/LinkTexts.h"
 #include "ui/HardwareTestTab.h"
-#include "ui/MainWindow.h"
 #include "ui/ObjectTab.h"
 #include "ui/editor/ConfigEditor.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QPlainTextEdit>
-#include <QTimer>
-#include <QToolButton>
 #include <QtTest>
 
-#include <algorithm>
-#include <memory>
 #include <optional>
 
 using peers::Misbehaviour;
 using peers::PanelStandIn;
-using peers::Request;
-using Bytes = std::vector<std::uint8_t>;
 
-namespace {
-
-constexpr int TestTick = 100; // ms
-
-Bytes Pattern(int size, int seed)
-{
-    Bytes b(std::size_t(size), 0);
-    for (int i = 0; i < size; ++i)
-        b[std::size_t(i)] = std::uint8_t(i * seed + (i >> 8) + seed);
-    return b;
-}
-
-Bytes Slice(const Bytes& b, int from, int to) { return Bytes(b.begin() + from, b.begin() + to); }
-Bytes Image(int from, int to) { return Bytes(CfgImage + from, CfgImage + to); }
-
-bool RunEvents(const std::function<bool()>& done, int ms)
-{
-    return peers::WaitUntil(done, std::chrono::milliseconds(ms),
-                            [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
-}
-
-// Requests of one kind, by code and address.
-peers::RequestMatch At(std::uint8_t code, int address = -1)
-{
-    return [code, address](const Request& r) { return r.code == code && (address < 0 || r.address == address); };
-}
-
-} // namespace
-
-class PanelLinkTest : public QObject {
+class PanelLinkTest : public QObject, PanelWindow {
     Q_OBJECT
-
-    std::unique_ptr<TempWinDir> dir;
-    std::unique_ptr<PanelStandIn> panel;
-    std::unique_ptr<TForm1> form;
-
-    // Starts a process and waits until the engine is back in the connection check.
-    bool Run(QToolButton* starter, int ticks)
-    {
-        starter->click();
-        return RunEvents([this] { return form->Link.LinkState <= 2; }, ticks * TestTick * 3);
-    }
-
-    // How often the panel was sent the request that matches.
-    int Sent(const peers::RequestMatch& match) const
-    {
-        const auto requests = panel->Requests();
-        return int(std::count_if(requests.begin(), requests.end(), match));
-    }
 
 private slots:
     void init()
     {
-        dir = std::make_unique<TempWinDir>();
-        panel = std::make_unique<PanelStandIn>(PanelStandIn::Unpaced);
-        peers::LinkComPort(1, panel->SlavePath());
-        TempWinDir::write(dir->file("q_link.ini"), "[Communication]\nLocal=1\n");
-        platform::SetMessageBoxHook([](const platform::MessageBoxCall&) { return platform::MsgResult::Ok; });
-        form = std::make_unique<TForm1>();
+        Start();
         QVERIFY(form->LocalPort.IsOpen());
-        form->Timer1->setInterval(TestTick);
     }
-    void cleanup()
-    {
-        form.reset();
-        platform::SetMessageBoxHook({});
-        panel.reset();
-        dir.reset();
-    }
+    void cleanup() { Stop(); }
 
     void everyProcessCompletesWithTheRightBytes_data()
     {
@@ -161,12 +92,7 @@ private slots:
         misbehave(0x09, 1265, 1);
         misbehave(0x0B, 2064, 16);
         QVERIFY(Run(page->SpeedButton3, 135));
-        const Bytes written = panel->Memory();
-        QCOMPARE(Slice(written, 64, 1278), Image(64, 1278));
-        QCOMPARE(Slice(written, 2048, 2240), Image(2048, 2240));
-        QCOMPARE(Slice(written, 0, 64), Slice(memory, 0, 64));
-        QCOMPARE(Slice(written, 1278, 2048), Slice(memory, 1278, 2048));
-        QCOMPARE(Slice(written, 2240, PanelStandIn::MemorySize), Slice(memory, 2240, PanelStandIn::MemorySize));
+        QCOMPARE(panel->Memory(), AfterWrite(memory));
         QCOMPARE(panel->InstallCode(), std::uint16_t(0x4321));
         QVERIFY(allAskedAgain());
 
@@ -192,7 +118,7 @@ private slots:
         QVERIFY(allAskedAgain());
 
         // and the connection check goes on
-        QVERIFY(RunEvents([this] { return Sent(At(0x51)) >= 2; }, 20 * TestTick));
+        QVERIFY(RunEvents([this] { return Sent(At(0x51)) >= 2; }, 20 * Tick));
         QVERIFY(form->Timer1->isActive());
     }
 
@@ -202,17 +128,17 @@ private slots:
     {
         panel->Misbehave(Misbehaviour::HangUp, 1, At(0x0A, 800));
         form->TabSheet4->SpeedButton2->click();
-        QVERIFY(RunEvents([this] { return panel->HungUp(); }, 200 * TestTick));
+        QVERIFY(RunEvents([this] { return panel->HungUp(); }, 200 * Tick));
         const QString request800 = "TxD = ^8A^04^03^20^71^39";
         QVERIFY(RunEvents([&] { return form->TabSheet1->LogLines().count(request800) >= 4; },
-                          20 * TestTick));
+                          20 * Tick));
 
         QVERIFY(form->Timer1->isActive());
         QVERIFY(form->Link.LinkState == 101 || form->Link.LinkState == 102);
         QCOMPARE(form->Link.LinkAddress, 800);
         QVERIFY(RunEvents([this] {
             return form->StatusBar1->PanelText(0) == QString::fromUtf8(txt::linkTexts().ReadError);
-        }, 4 * TestTick));
+        }, 4 * Tick));
     }
 };
 

@@ -68,6 +68,7 @@ struct ScriptedPanel {
     std::uint8_t memory[mm::ImageSize];
     std::string identity = "VELOR 13";
     std::map<int, Fault> faults; // by request number, counted from 0
+    int beforeData = -1;         // the two bytes before a read's data: -1 its address, else this value
 
     ScriptedPanel()
     {
@@ -101,8 +102,8 @@ struct ScriptedPanel {
         case 0x06: return Bytes(identity.begin(), identity.end());
         case 0x0A: {
             Bytes p(18);
-            p[0] = request[2];
-            p[1] = request[3];
+            p[0] = std::uint8_t(beforeData < 0 ? request[2] : beforeData >> 8);
+            p[1] = std::uint8_t(beforeData < 0 ? request[3] : beforeData);
             std::memcpy(p.data() + 2, memory + address(), 16);
             return p;
         }
@@ -123,19 +124,33 @@ template <class Device> struct DeviceRig {
     bool connected = true;
     // answers in place of the scripted panel when set; nothing: silent
     std::function<std::optional<Bytes>(const Bytes& request)> answer;
+    std::map<int, int> lateBy;             // by request number: ticks its reply comes late
+    std::multimap<int, Bytes> heldReplies; // by the tick after which they come
+    int tickCount = 0;
 
-    // One tick; a request sent in it is answered before the next tick.
+    // One tick; a request sent in it is answered before the next tick, or
+    // that many ticks later, after the reply to the request of that tick.
     void Tick()
     {
         const std::size_t before = window.sent.size();
         engine.Timer1Timer();
-        if (!connected || window.sent.size() == before)
-            return;
-        const int number = int(window.sent.size()) - 1;
-        const Bytes& request = window.sent.back();
-        if (auto reply = answer ? answer(request) : device.Answer(number, request))
-            engine.Comm321ReceiveData(reply->data(), std::uint16_t(reply->size()));
+        ++tickCount;
+        if (connected && window.sent.size() != before) {
+            const int number = int(window.sent.size()) - 1;
+            const Bytes& request = window.sent.back();
+            if (auto reply = answer ? answer(request) : device.Answer(number, request)) {
+                if (const auto late = lateBy.find(number); late != lateBy.end())
+                    heldReplies.emplace(tickCount + late->second, *reply);
+                else
+                    Deliver(*reply);
+            }
+        }
+        for (auto due = heldReplies.begin(); due != heldReplies.end() && due->first <= tickCount;) {
+            Deliver(due->second);
+            due = heldReplies.erase(due);
+        }
     }
+    void Deliver(const Bytes& reply) { engine.Comm321ReceiveData(reply.data(), std::uint16_t(reply.size())); }
 
     // Ticks from a process's first state while `busy` holds for LinkState;
     // the number of ticks taken.

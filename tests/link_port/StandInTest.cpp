@@ -165,6 +165,35 @@ TEST_F(PanelTest, MisbehaviourPicksItsRepliesByCountAndByRequest)
     EXPECT_EQ(device.RequestCount(), 5u); // a spoilt reply still logs its request
 }
 
+// A late reply is held back while the requests after it are answered; a lost
+// request leaves no trace but its log entry.
+TEST_F(PanelTest, LateRepliesComeAfterLaterOnesAndLostRequestsAreNotCarriedOut)
+{
+    device.SetIdText("ABC");
+    device.SetLateDelay(300ms);
+    device.Misbehave(Misbehaviour::Late, 1, [](const peers::Request& r) { return r.code == 0x06; });
+    const Bytes identify = {0x86, 0x00, 0x79};
+    const Bytes poll = Frame({0xD1, 0x00});
+    chunks.clear();
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(port.SendBytes(identify.data(), std::uint16_t(identify.size())));
+    Settle(100ms);
+    ASSERT_TRUE(port.SendBytes(poll.data(), std::uint16_t(poll.size())));
+    ASSERT_TRUE(WaitForChunks(2));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+    EXPECT_EQ(chunks, (Chunks{Frame({0x51, 0x03, 0x00, 0x00, 0x00}), {0x06, 0x03, 0x41, 0x42, 0x43, 0xBA}}));
+
+    const Bytes write = Frame(Join({0x8B, 0x14, 0x01, 0x00, 0x71, 0x39}, Block(0x30)));
+    device.Misbehave(Misbehaviour::Lost, 1);
+    EXPECT_TRUE(Ask(write, 0).empty());
+    const auto untouched = device.Memory();
+    EXPECT_EQ(Bytes(untouched.begin() + 0x100, untouched.begin() + 0x110), Bytes(16, 0));
+    EXPECT_EQ(Ask(write), Chunks{Frame({0x0B, 0x00})});
+    const auto stored = device.Memory();
+    EXPECT_EQ(Bytes(stored.begin() + 0x100, stored.begin() + 0x110), Block(0x30));
+    EXPECT_EQ(device.RequestCount(), 4u);
+}
+
 TEST_F(KeypadTest, AnswersIdentifyAndMemoryRequestsAndNothingElse)
 {
     device.SetIdText(0, "ABC");

@@ -1,6 +1,7 @@
 #include "peers/LocalStandIn.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include <sys/eventfd.h>
@@ -21,6 +22,7 @@ const struct {
     {Misbehaviour::Silent, "silent"},     {Misbehaviour::BadChecksum, "bad-checksum"},
     {Misbehaviour::SplitReply, "split"},  {Misbehaviour::WrongCode, "wrong-code"},
     {Misbehaviour::Noise, "noise"},       {Misbehaviour::HangUp, "hang-up"},
+    {Misbehaviour::Late, "late"},         {Misbehaviour::Lost, "lost"},
 };
 
 std::uint8_t Checksum(const std::uint8_t* bytes, std::size_t count)
@@ -130,6 +132,12 @@ void LocalStandIn::SetLineSpeed(int bitsPerSecond)
     LineSpeed = bitsPerSecond;
 }
 
+void LocalStandIn::SetLateDelay(std::chrono::milliseconds delay)
+{
+    std::lock_guard lock(Mutex);
+    LateDelay = delay;
+}
+
 void LocalStandIn::Misbehave(Misbehaviour kind, int times, RequestMatch when)
 {
     std::lock_guard lock(Mutex);
@@ -181,14 +189,24 @@ void LocalStandIn::SetWatcher(Watcher watcher)
 void LocalStandIn::Run()
 {
     std::vector<std::uint8_t> pending, bytes;
+    auto lastByte = std::chrono::steady_clock::now();
     for (;;) {
-        const auto heard = Line.Listen(StopFd, pending.empty() ? -1 : TornRequestMs, bytes);
+        SendDueReplies();
+        int tornIn = -1; // ms until a partial request counts as torn
+        if (!pending.empty()) {
+            const auto since = std::chrono::steady_clock::now() - lastByte;
+            tornIn = TornRequestMs - int(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+            if (tornIn <= 0) {
+                pending.clear(); // a torn request is forgotten
+                tornIn = -1;
+            }
+        }
+        const auto heard = Line.Listen(StopFd, WaitForInput(tornIn), bytes);
         if (heard == PtyLine::Heard::Stop)
             return;
-        if (heard == PtyLine::Heard::Quiet) {
-            pending.clear(); // a torn request is forgotten
+        if (heard == PtyLine::Heard::Quiet)
             continue;
-        }
+        lastByte = std::chrono::steady_clock::now();
         pending.insert(pending.end(), bytes.begin(), bytes.end());
         while (pending.size() >= 2 && pending.size() >= std::size_t(pending[1]) + 3) {
             const std::size_t length = std::size_t(pending[1]) + 3;
@@ -207,6 +225,33 @@ void LocalStandIn::Run()
     }
 }
 
+// How long to listen, in ms: until a partial request counts as torn (tornIn,
+// -1 for none) or a held reply is due, whichever comes first; -1 for neither.
+int LocalStandIn::WaitForInput(int tornIn) const
+{
+    int timeout = tornIn < 0 ? INT_MAX : tornIn;
+    const auto now = std::chrono::steady_clock::now();
+    for (const HeldReply& h : Held) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(h.due - now).count();
+        timeout = std::min(timeout, int(std::max<std::int64_t>(0, left)));
+    }
+    return timeout == INT_MAX ? -1 : timeout;
+}
+
+// Held replies go out in the order they fall due.
+void LocalStandIn::SendDueReplies()
+{
+    for (;;) {
+        const auto due = std::min_element(Held.begin(), Held.end(),
+                                          [](const HeldReply& a, const HeldReply& b) { return a.due < b.due; });
+        if (due == Held.end() || due->due > std::chrono::steady_clock::now())
+            return;
+        const std::vector<std::uint8_t> frame = std::move(due->frame);
+        Held.erase(due);
+        Send(frame);
+    }
+}
+
 void LocalStandIn::Handle(const std::vector<std::uint8_t>& frame)
 {
     Request request;
@@ -220,9 +265,13 @@ void LocalStandIn::Handle(const std::vector<std::uint8_t>& frame)
         std::lock_guard lock(Mutex);
         Decode(request);
         Log.push_back(request);
-        if (auto payload = Answer(request)) {
+        Rule* rule = MatchingRule(request);
+        if (rule && rule->kind == Misbehaviour::Lost) {
+            fault = Take(rule);
+        } else if (auto payload = Answer(request)) {
             reply = ReplyFrame(request.code, *payload);
-            fault = TakeMisbehaviour(request);
+            if (rule)
+                fault = Take(rule);
         }
         if (Watch)
             Watch(request, reply, fault);
@@ -271,20 +320,32 @@ void LocalStandIn::Reply(const Request& request, const std::vector<std::uint8_t>
         LineClosed = true;
         break;
     }
+    case Misbehaviour::Late: {
+        std::unique_lock lock(Mutex);
+        const auto delay = LateDelay;
+        lock.unlock();
+        Held.push_back({std::chrono::steady_clock::now() + delay, reply});
+        break;
+    }
+    case Misbehaviour::Lost:
+        break;
     }
 }
 
-std::optional<Misbehaviour> LocalStandIn::TakeMisbehaviour(const Request& request)
+LocalStandIn::Rule* LocalStandIn::MatchingRule(const Request& request)
 {
-    for (auto it = Rules.begin(); it != Rules.end(); ++it) {
-        if (it->when && !it->when(request))
-            continue;
-        const Misbehaviour kind = it->kind;
-        if (it->times > 0 && --it->times == 0)
-            Rules.erase(it);
-        return kind;
-    }
-    return std::nullopt;
+    for (Rule& rule : Rules)
+        if (!rule.when || rule.when(request))
+            return &rule;
+    return nullptr;
+}
+
+Misbehaviour LocalStandIn::Take(Rule* rule)
+{
+    const Misbehaviour kind = rule->kind;
+    if (rule->times > 0 && --rule->times == 0)
+        Rules.erase(Rules.begin() + (rule - Rules.data()));
+    return kind;
 }
 
 std::chrono::nanoseconds LocalStandIn::ByteTime() const

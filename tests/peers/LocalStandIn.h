@@ -25,7 +25,8 @@ struct Request {
 using RequestMatch = std::function<bool(const Request&)>;
 
 // Ways a device can misbehave when it replies. The request itself is still
-// carried out (a write is stored); only its reply goes wrong.
+// carried out (a write is stored); only its reply goes wrong. Lost alone
+// stands for a request that never reached the device.
 enum class Misbehaviour {
     Silent,      // no reply
     BadChecksum, // the checksum's lowest bit flipped
@@ -33,6 +34,8 @@ enum class Misbehaviour {
     WrongCode,   // the reply carries the next code, with a valid checksum
     Noise,       // five noise bytes right before the reply, without a pause
     HangUp,      // half the reply, then the device closes its end of the line
+    Late,        // the reply held back (SetLateDelay); later requests are answered meanwhile
+    Lost,        // the request neither carried out nor answered
 };
 
 const char* MisbehaviourName(Misbehaviour kind);
@@ -64,6 +67,9 @@ public:
     void SetMemory(int address, const std::vector<std::uint8_t>& bytes);
 
     void SetLineSpeed(int bitsPerSecond);
+    // How long a Late reply is held back; 700 ms by default, three ticks and a
+    // half of the programmer's engine at 4800 bps.
+    void SetLateDelay(std::chrono::milliseconds delay);
 
     // Misbehaves on the next `times` replies to requests that match `when`
     // (every request when empty); times < 0: until ClearMisbehaviour. Rules
@@ -120,12 +126,19 @@ private:
         int times;
         RequestMatch when;
     };
+    struct HeldReply {
+        std::chrono::steady_clock::time_point due;
+        std::vector<std::uint8_t> frame;
+    };
 
     bool Holds(int address, std::size_t count) const;
     void Run();
     void Handle(const std::vector<std::uint8_t>& frame);
     void Reply(const Request& request, const std::vector<std::uint8_t>& reply, std::optional<Misbehaviour> fault);
-    std::optional<Misbehaviour> TakeMisbehaviour(const Request& request);
+    Rule* MatchingRule(const Request& request);
+    Misbehaviour Take(Rule* rule);
+    int WaitForInput(int tornIn) const;
+    void SendDueReplies();
     bool Send(const std::vector<std::uint8_t>& bytes);
     bool PauseUntil(std::chrono::steady_clock::time_point when);
     std::chrono::nanoseconds ByteTime() const;
@@ -135,6 +148,8 @@ private:
     std::thread Thread;
     int LineSpeed;
     std::vector<Rule> Rules;
+    std::chrono::milliseconds LateDelay{700};
+    std::vector<HeldReply> Held; // the stand-in's thread only
     std::vector<Request> Log;
     Watcher Watch;
     bool LineClosed = false;

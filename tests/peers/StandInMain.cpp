@@ -26,9 +26,10 @@ const char Usage[] =
     "linked as COM port N (default 1) in <Windows directory>/dosdevices.\n"
     "  --id TEXT     the identification text (of a keypad: its first part)\n"
     "  --speed BPS   pace replies at BPS; by default at the speed the port set\n"
-    "  --misbehave   spoil replies: silent, bad-checksum, split, wrong-code, noise\n"
-    "                or hang-up; the next TIMES of them (default every one), only\n"
-    "                those to requests at ADDRESS when given\n"
+    "  --misbehave   spoil replies: silent, bad-checksum, split, wrong-code, noise,\n"
+    "                hang-up, late (700 ms after the request) or lost (the request\n"
+    "                is neither carried out nor answered); the next TIMES of them\n"
+    "                (default every one), only those to requests at ADDRESS when given\n"
     "The panel's live state, as hexadecimal bytes (fewer make a short reply):\n"
     "  --partitions  state and flags of each partition (1 disarmed, 2 armed)\n"
     "  --zones       two zones a byte (0 short, 1 normal, 2 violation, 3 tamper)\n"
@@ -185,7 +186,9 @@ void Print(const peers::Request& request, const std::vector<std::uint8_t>& reply
     if (request.address >= 0)
         std::printf("   (address %d)", request.address);
     std::printf("\n");
-    if (reply.empty())
+    if (fault == peers::Misbehaviour::Lost)
+        std::printf("   lost: neither carried out nor answered\n");
+    else if (reply.empty())
         std::printf("   no reply\n");
     else if (fault)
         std::printf("->%s   misbehaving: %s\n", Hex(reply).c_str(), peers::MisbehaviourName(*fault));
