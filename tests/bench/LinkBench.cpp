@@ -1,7 +1,7 @@
 // How close the local link gets to what the protocol and the line allow:
 // each family of processes through the real port object and engine at 4800
 // bps, against its stand-in pacing its replies like the line. Run by hand;
-// it takes about two minutes.
+// it takes about two and a half minutes.
 #include "LinkBench.h"
 
 #include "config/CfgImage.h"
