@@ -1,6 +1,7 @@
 // The " LCD Klávesnica " tab offscreen, as an installer uses it: the process
 // selector and its questions, the keypad selector, the options, the bank
 // buttons, the names grid and the name editor, checked against the banks.
+#include "TabActions.h"
 #include "support/EditorPageTest.h"
 
 #include "config/CfgImage.h"
@@ -37,15 +38,6 @@ void SetSlot(int keypad, int slot, const std::string& utf8)
     std::string ansi = platform::AnsiFromUtf8(utf8);
     ansi.resize(mm::KeypadNameSize, '\0');
     std::memcpy(nameBank(keypad) + mm::KeypadNameSize * slot, ansi.data(), mm::KeypadNameSize);
-}
-
-// Types text of any alphabet into a field, a key press a character.
-void TypeText(QLineEdit* edit, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &key);
-    }
 }
 
 // Keypad codes as the grid shows them.
@@ -94,25 +86,9 @@ class LcdKeypadTabTest : public QObject {
 
     QString Text(const QString& label) { return f->find<QLabel>(label)->text(); }
 
-    // Opens the editor with a click on a grid label and runs `act` on it
-    // while it is shown; the click returns when the editor has closed.
     void Edit(const QString& label, const std::function<void(TNameEditorDlg&)>& act)
     {
-        bool ran = false;
-        std::function<void()> look;
-        look = [&] {
-            if (auto* dialog = qobject_cast<TNameEditorDlg*>(QApplication::activeModalWidget())) {
-                ran = true;
-                act(*dialog);
-                if (dialog->isVisible())
-                    dialog->reject();
-            } else {
-                QTimer::singleShot(10, look);
-            }
-        };
-        QTimer::singleShot(0, look);
-        Click(f->find<ClickLabel>(label));
-        QVERIFY(ran);
+        QVERIFY(EditName(f->find<ClickLabel>(label), act));
     }
 
 private slots:

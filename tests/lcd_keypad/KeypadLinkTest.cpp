@@ -1,0 +1,206 @@
+// An LCD keypad on the local port, end to end: the main window with its real
+// port object and engine on a pseudo-terminal, our keypad stand-in at the
+// other end. The stand-in answers at once and the engine ticks every 100 ms,
+// so a reply is there by the next tick as on a real line; a transfer of the
+// keypad's memory takes some 13 s.
+#include "TabActions.h"
+
+#include "config/CfgImage.h"
+#include "link/LinkState.h"
+#include "peers/KeypadStandIn.h"
+#include "platform/VolumeSerial.h"
+#include "platform/qt/ExtPageControl.h"
+#include "platform/qt/MessageBox.h"
+#include "platform/qt/SpinEdit.h"
+#include "platform/qt/StatusBar.h"
+#include "support/PanelWindow.h"
+#include "support/TempWinDir.h"
+#include "ui/MainWindow.h"
+#include "ui/lcd/LcdKeypadTab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <utility>
+
+using peers::KeypadStandIn;
+using peers::Misbehaviour;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+constexpr int TestTick = PanelWindow::Tick;
+
+Bytes Bank(int k) { return Bytes(nameBank(k), nameBank(k) + mm::BankDataSize); }
+
+// A keypad memory with a name in every slot, options on both bytes.
+Bytes KeypadMemory()
+{
+    Bytes memory(KeypadStandIn::MemorySize, 0);
+    for (int slot = 0; slot < 64; ++slot) {
+        const std::string name = "Name " + std::to_string(slot + 1);
+        std::copy(name.begin(), name.end(), memory.begin() + 16 * slot);
+    }
+    memory[mm::KeypadLanguageAddress] = 0x31;
+    memory[mm::KeypadLightSound] = 0x26;
+    return memory;
+}
+
+constexpr auto At = &PanelWindow::At;
+constexpr auto RunEvents = &PanelWindow::RunEvents;
+
+} // namespace
+
+class KeypadLinkTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempWinDir> dir;
+    std::unique_ptr<KeypadStandIn> keypad;
+    std::unique_ptr<TForm1> form;
+
+    LcdKeypadTab* tab() { return form->TabSheet5; }
+    QString Status() { return form->StatusBar1->PanelText(0); }
+
+    void SetKeypad(int k)
+    {
+        while (tab()->SpinEdit37->Value() < k)
+            tab()->SpinEdit37->StepUp();
+        while (tab()->SpinEdit37->Value() > k)
+            tab()->SpinEdit37->StepDown();
+    }
+
+    // Picks an item of the process selector and waits until the transfer is
+    // back in the identify cycle.
+    bool Transfer(int item)
+    {
+        tab()->ComboBox8->setCurrentIndex(item);
+        emit tab()->ComboBox8->activated(item);
+        if (form->Link.LinkState != 300 + 100 * item)
+            return false;
+        return RunEvents([this] { return form->Link.LinkState < 400; }, 200 * TestTick * 3);
+    }
+
+    // The addresses of the single-byte requests of a code the keypad got,
+    // each once, and whether one of them was asked again.
+    std::pair<std::set<int>, bool> SingleBytes(std::uint8_t code) const
+    {
+        std::set<int> addresses;
+        bool again = false;
+        for (const peers::Request& r : keypad->Requests())
+            if (r.code == code)
+                again |= !addresses.insert(r.address).second;
+        return {addresses, again};
+    }
+
+    static std::set<int> Range(int from, int to)
+    {
+        std::set<int> addresses;
+        for (int a = from; a < to; ++a)
+            addresses.insert(a);
+        return addresses;
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<TempWinDir>();
+        keypad = std::make_unique<KeypadStandIn>(KeypadStandIn::Unpaced);
+        peers::LinkComPort(1, keypad->SlavePath());
+        TempWinDir::write(dir->file("q_link.ini"), "[Communication]\nLocal=1\n");
+        platform::SetMessageBoxHook([](const platform::MessageBoxCall&) { return platform::MsgResult::Ok; });
+        // no fixed disk: the log-in when the window first shows asks for no password
+        platform::SetVolumeSerialHook([] { return std::optional<std::uint32_t>(); });
+        form = std::make_unique<TForm1>();
+        QVERIFY(form->LocalPort.IsOpen());
+        form->Timer1->setInterval(TestTick);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->ExtPageControl1->SetActivePage(tab());
+        QCOMPARE(form->Link.LinkMode, 4);
+    }
+    void cleanup()
+    {
+        form.reset();
+        platform::SetMessageBoxHook({});
+        platform::SetVolumeSerialHook({});
+        keypad.reset();
+        dir.reset();
+    }
+
+    // Read keypad 2, see its names, edit a name and an option, write it back.
+    void aKeypadIsReadEditedAndWrittenBack()
+    {
+        const Bytes memory = KeypadMemory();
+        keypad->SetMemory(0, memory);
+        const Bytes bank1 = Bank(1), bank3 = Bank(3);
+        QVERIFY(RunEvents([this] { return Status() == "Komunikácia s klávesnicou (4800 bps): \"VELOR LCD KPD v1.0\""; },
+                          20 * TestTick));
+
+        tab()->ExtPageControl6->SetActivePage(tab()->Names);
+        SetKeypad(2);
+        QVERIFY(Transfer(1));
+        QCOMPARE(Bank(2), memory);
+        QCOMPARE(Bank(1), bank1);
+        QCOMPARE(Bank(3), bank3);
+        QCOMPARE(tab()->ComboBox8->currentText(), QString("Komunikácia"));
+        tab()->ExtPageControl7->SetActivePage(tab()->OutName);
+        QCOMPARE(tab()->findChild<QLabel*>("Label121")->text(), QString("Name 59")); // output 3
+        QVERIFY(EditName(tab()->findChild<ClickLabel*>("Label121"), [](TNameEditorDlg& d) {
+            d.Edit1->clear();
+            TypeText(d.Edit1, "Siréna");
+            QTest::keyClick(d.Edit1, Qt::Key_Return);
+        }));
+        QCOMPARE(tab()->findChild<QLabel*>("Label121")->text(), QString("Siréna          "));
+        tab()->ExtPageControl6->SetActivePage(tab()->Options);
+        tab()->findChild<QCheckBox*>("CheckBox39")->click(); // sound off
+        QCOMPARE(int(nameBank(2)[mm::KeypadLightSound]), 0x06);
+
+        QVERIFY(Transfer(2));
+        QCOMPARE(keypad->Memory(), Bank(2));
+        QCOMPARE(Bank(1), bank1);
+        QCOMPARE(Bank(3), bank3);
+        QVERIFY(RunEvents([this] { return Status().startsWith("Komunikácia s klávesnicou"); }, 20 * TestTick));
+    }
+
+    // A keypad that stays silent for a while, then fails blocks: the identify
+    // cycle shows its error until the keypad answers again, and the transfers
+    // take the failing blocks byte by byte.
+    void aMisbehavingKeypadIsStillReadAndWritten()
+    {
+        keypad->Misbehave(Misbehaviour::Silent, -1);
+        const QString error = "Lokálna komunikácia s klávesnicou (4800 bps): CHYBA !";
+        QVERIFY(RunEvents([&] { return Status() == error; }, 20 * TestTick));
+        keypad->ClearMisbehaviour();
+        QVERIFY(RunEvents([this] { return Status().startsWith("Komunikácia s klávesnicou"); }, 20 * TestTick));
+
+        const Bytes memory = KeypadMemory();
+        keypad->SetMemory(0, memory);
+        keypad->Misbehave(Misbehaviour::Silent, 1, At(0x04, 48));
+        keypad->Misbehave(Misbehaviour::BadChecksum, 1, At(0x04, 64));
+        keypad->Misbehave(Misbehaviour::SplitReply, 1, At(0x02, 70));
+        SetKeypad(3);
+        keypad->ClearRequests();
+        QVERIFY(Transfer(1));
+        QCOMPARE(Bank(3), memory);
+        // blocks 48 (16 bytes to the next multiple of 32) and 64 (32 bytes)
+        // byte by byte, the spoilt byte asked again
+        QVERIFY(SingleBytes(0x02) == std::make_pair(Range(48, 96), true));
+
+        for (int a = 0; a < mm::BankDataSize; ++a)
+            nameBank(3)[a] = std::uint8_t(a * 7);
+        keypad->Misbehave(Misbehaviour::WrongCode, 1, At(0x05, 2032));
+        keypad->Misbehave(Misbehaviour::Noise, 1, At(0x03, 2040));
+        keypad->ClearRequests();
+        QVERIFY(Transfer(2));
+        QCOMPARE(keypad->Memory(), Bank(3));
+        QVERIFY(SingleBytes(0x03) == std::make_pair(Range(2032, 2048), true));
+    }
+};
+
+QTEST_MAIN(KeypadLinkTest)
+#include "KeypadLinkTest.moc"
