@@ -7,12 +7,14 @@
 
 #include "platform/WindowsDir.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -197,12 +199,34 @@ void Print(const peers::Request& request, const std::vector<std::uint8_t>& reply
     std::fflush(stdout);
 }
 
+// What a person finds in the keypad when they read it: a name in every slot
+// (zones, users, partitions, outputs) and the keypad's default options.
+std::vector<std::uint8_t> SampleKeypadMemory()
+{
+    std::vector<std::uint8_t> memory(peers::KeypadStandIn::MemorySize, 0);
+    const struct {
+        const char* word;
+        int count;
+    } groups[] = {{"Zone ", 24}, {"User ", 24}, {"Partition ", 8}, {"Output ", 8}};
+    auto slot = memory.begin();
+    for (const auto& g : groups) {
+        for (int i = 1; i <= g.count; ++i, slot += 16) {
+            const std::string name = g.word + std::to_string(i);
+            std::copy(name.begin(), name.end(), slot);
+        }
+    }
+    memory[2046] = 0xA0;
+    memory[2047] = 0xFE;
+    return memory;
+}
+
 std::unique_ptr<peers::LocalStandIn> MakeDevice(const Options& o)
 {
     if (o.keypad) {
         auto keypad = std::make_unique<peers::KeypadStandIn>(o.speed);
         if (!o.id.empty())
             keypad->SetIdText(0, o.id);
+        keypad->SetMemory(0, SampleKeypadMemory());
         return keypad;
     }
     auto panel = std::make_unique<peers::PanelStandIn>(o.speed);
