@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds both editions and runs every test: once in a normal build and
-# once under AddressSanitizer and UndefinedBehaviorSanitizer. Headless: the
+# Sets up, builds both editions and runs every test: once in a GCC Release
+# build and once in a clang build under AddressSanitizer and
+# UndefinedBehaviorSanitizer, both with warnings as errors. Headless: the
 # windows are tested offscreen, and under Xvfb where a real X server is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."

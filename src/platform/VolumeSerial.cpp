@@ -29,22 +29,27 @@ bool NoFixedDisk(long type)
     return false;
 }
 
+// The folder that holds path ("." or "/" at the top).
+std::string ParentOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 } // namespace
 
 std::optional<std::uint32_t> VolumeSerial(const std::string& path)
 {
+    // the Windows directory is created by the first write: until then its
+    // nearest existing parent decides the disk
     std::string at = path.empty() ? "." : path;
     struct statfs fs {};
     while (statfs(at.c_str(), &fs) != 0) {
         if ((errno != ENOENT && errno != ENOTDIR) || at == "." || at == "/")
             return std::nullopt;
-        const auto slash = at.find_last_of('/');
-        if (slash == std::string::npos)
-            at = ".";
-        else if (slash == 0)
-            at = "/";
-        else
-            at.erase(slash);
+        at = ParentOf(at);
     }
     if (NoFixedDisk(fs.f_type))
         return std::nullopt;

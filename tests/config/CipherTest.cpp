@@ -66,9 +66,12 @@ TEST(Cipher, EqualBlocksAtOtherPlacesDiffer)
 {
     std::vector<std::uint8_t> data(8 * 6, 0x5A);
     EncipherObject(data.data(), 6, Fixed, {1, 2, 3, 4});
-    std::set<std::vector<std::uint8_t>> blocks;
-    for (int i = 2; i < 6; ++i)
-        blocks.emplace(data.begin() + 8 * i, data.begin() + 8 * i + 8);
+    std::set<std::uint64_t> blocks;
+    for (int i = 2; i < 6; ++i) {
+        std::uint64_t block;
+        std::memcpy(&block, data.data() + 8 * i, 8);
+        blocks.insert(block);
+    }
     EXPECT_EQ(blocks.size(), 4u);
 }
 
