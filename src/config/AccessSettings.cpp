@@ -50,19 +50,27 @@ bool ParseKeyWords(const std::string& text, KeyWords& words)
     return true;
 }
 
-std::uint32_t RoundConstant()
+namespace {
+
+std::uint32_t RoundConstantOf(const platform::IniFile& ini)
 {
     std::uint32_t value = DefaultRoundConstant;
-    ParseHexWord(SettingsFile().ReadString(AccessSection, "Round constant", ""), value);
+    ParseHexWord(ini.ReadString(AccessSection, "Round constant", ""), value);
     return value;
 }
 
-CipherKey LoadFixedKey()
+} // namespace
+
+std::uint32_t RoundConstant() { return RoundConstantOf(SettingsFile()); }
+
+CipherKey LoadFixedKey(const platform::IniFile& ini)
 {
     KeyWords key = DefaultFixedKey;
-    ParseKeyWords(SettingsFile().ReadString(AccessSection, "Fixed key", ""), key);
-    return {RoundConstant(), key};
+    ParseKeyWords(ini.ReadString(AccessSection, "Fixed key", ""), key);
+    return {RoundConstantOf(ini), key};
 }
+
+CipherKey LoadFixedKey() { return LoadFixedKey(SettingsFile()); }
 
 KeyWords ReadHandshakeConstants()
 {
@@ -71,17 +79,15 @@ KeyWords ReadHandshakeConstants()
     return constants;
 }
 
-DefaultPasswords ReadDefaultPasswords()
+DefaultPasswords ReadDefaultPasswords(const platform::IniFile& ini)
 {
-    const auto ini = SettingsFile();
     return {ini.ReadString(AccessSection, "Administrator password", "pelto"),
             ini.ReadString(AccessSection, "User 1 password", "wuzy")};
 }
 
-void LoadInitInstallCode()
+void LoadInitInstallCode(const platform::IniFile& ini)
 {
-    const std::string code =
-        SettingsFile().ReadString(AccessSection, "Init install code", InitInstallCodeDefault);
+    const std::string code = ini.ReadString(AccessSection, "Init install code", InitInstallCodeDefault);
     if (!ParseAccessCode(code.c_str(), InitInstallCode))
         ParseAccessCode(InitInstallCodeDefault, InitInstallCode);
 }

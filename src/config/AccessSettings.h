@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+class IniFile;
+}
+
 // The secrets of coded files and of the user database live in the settings
 // file, section "Access" of "q_link.ini", so that each installation can keep
 // its own. A missing or unreadable key takes the built-in value below; the
@@ -31,7 +35,8 @@ constexpr KeyWords DefaultHandshakeConstants{0x2C1B3C6D, 0x297A2D39, 0x6C8E9CF5,
 std::uint32_t RoundConstant();
 
 // The key that enciphers the random key of every coded file and user record,
-// with the round constant.
+// with the round constant: from the settings file as read, or read now.
+CipherKey LoadFixedKey(const platform::IniFile& ini);
 CipherKey LoadFixedKey();
 
 // The constants that turn a modem request's tag into the two handshake words
@@ -43,11 +48,11 @@ struct DefaultPasswords {
     std::string administrator;
     std::string user1;
 };
-DefaultPasswords ReadDefaultPasswords();
+DefaultPasswords ReadDefaultPasswords(const platform::IniFile& ini);
 
-// InitInstallCode from "Init install code"; any value that is not four digits
-// takes the preset 7139.
-void LoadInitInstallCode();
+// InitInstallCode from "Init install code" of the settings file as read; any
+// value that is not four digits takes the preset 7139.
+void LoadInitInstallCode(const platform::IniFile& ini);
 
 // Parsers of the two key values; false when the text is not one.
 bool ParseHexWord(const std::string& text, std::uint32_t& word);

@@ -2,7 +2,6 @@
 
 #include "config/CfgImage.h"
 #include "platform/ReadFile.h"
-#include "platform/SafeFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -51,6 +50,12 @@ constexpr bool Fits(const FileLayout& l)
 static_assert(std::all_of(std::begin(Layouts), std::end(Layouts), Fits));
 static_assert((CodedConfigFileSize - CodedFileHeaderSize) % 8 == 0 &&
               (CodedConfigFileSmallSize - CodedFileHeaderSize) % 8 == 0);
+
+// A file larger than every format is refused without reading it.
+constexpr std::size_t LargestFormat =
+    std::max_element(std::begin(Layouts), std::end(Layouts),
+                     [](const FileLayout& a, const FileLayout& b) { return a.size < b.size; })
+        ->size;
 
 const FileLayout& LayoutOf(ConfigFormat format)
 {
@@ -159,9 +164,8 @@ LoadOutcome LoadConfigBytes(std::vector<std::uint8_t>& file, bool codedMode,
 LoadOutcome LoadConfigFile(const std::string& path, bool codedMode, const UserRecord& record0,
                            const CipherKey& fixedKey)
 {
-    const long long size = platform::FileSize(path);
     std::vector<std::uint8_t> file;
-    if (!FormatOfSize(size, codedMode) || !platform::ReadFileStart(path, std::size_t(size), file))
+    if (platform::ReadRegularFile(path, file, LargestFormat) != platform::FileRead::Read)
         return {LoadResult::WrongFormat, std::nullopt, {}};
     return LoadConfigBytes(file, codedMode, record0, fixedKey);
 }

@@ -4,13 +4,17 @@
 
 #include <string>
 
-// Writes values back to the settings file, keeping the first "Unable to write
-// to ..." met and going on, so that a file that cannot be written never stops
-// what reads it: the values read serve all the same, and the caller reports
-// the error once.
+// Writes values back to the settings file as one batch: the writes wait, and
+// Finish() puts them all into the file in one rewrite. An "Unable to write to
+// ..." is kept and the batch goes on, so that a file that cannot be written
+// never stops what reads it: the values read serve all the same, and the
+// caller reports the error once. Every batch ends in Finish().
 class SettingsWriteBack {
 public:
-    SettingsWriteBack(platform::IniFile& ini, std::string& error) : ini_(ini), error_(error) {}
+    SettingsWriteBack(platform::IniFile& ini, std::string& error) : ini_(ini), error_(error)
+    {
+        ini_.HoldWrites();
+    }
 
     void String(const std::string& section, const std::string& key, const std::string& value)
     {
@@ -23,6 +27,10 @@ public:
     void Bool(const std::string& section, const std::string& key, bool value)
     {
         Guard([&] { ini_.WriteBool(section, key, value); });
+    }
+    void Finish()
+    {
+        Guard([&] { ini_.UpdateFile(); });
     }
 
 private:

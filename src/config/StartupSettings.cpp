@@ -3,6 +3,7 @@
 #include "config/LinkSpeeds.h"
 #include "config/SettingsWriteBack.h"
 #include "platform/IniFile.h"
+#include "platform/SafeFile.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ StartupSettings ReadStartupSettings(platform::IniFile& ini, const std::string& c
                                     const StartupPorts& ports)
 {
     StartupSettings s;
+    platform::RemoveStaleTemporaries(ini.FileName());
     SettingsWriteBack write(ini, s.WriteError);
 
     s.DataDir = ini.ReadString(CommunicationSection, "Dir", currentDir);
@@ -51,5 +53,6 @@ StartupSettings ReadStartupSettings(platform::IniFile& ini, const std::string& c
 
     s.PhoneTab = ini.ReadBool(CommunicationSection, "PhoneTab", false);
     write.Bool(CommunicationSection, "PhoneTab", s.PhoneTab);
+    write.Finish();
     return s;
 }

@@ -8,8 +8,8 @@ class IniFile;
 }
 
 // The settings file as the start reads it: section "Communication", key by key,
-// each value validated and written back at once, so that after one start the
-// file holds every key the start reads.
+// each value validated and written back, so that after one start the file
+// holds every key the start reads. The file is read once and written once.
 constexpr const char* CommunicationSection = "Communication";
 
 struct StartupSettings {
@@ -20,7 +20,7 @@ struct StartupSettings {
     int VelorModem = 4800;     // "VELOR<->Modem": local link speed
     std::string Switch = "+++";// escape text of the modem script
     bool PhoneTab = false;     // whether the editor shows the phone-line page
-    std::string WriteError;    // the first "Unable to write to ..." met, if any
+    std::string WriteError;    // "Unable to write to ..." when the write-back failed
 };
 
 struct StartupPorts {
@@ -32,8 +32,9 @@ struct StartupPorts {
 };
 
 // Reads the keys in the order the start needs them, opening each configured
-// port as soon as its number has been read. A file that cannot be written does
-// not stop the start: the values read are used and the first write error is
+// port as soon as its number has been read, and writes them back in one
+// rewrite at the end. A file that cannot be written (or read) does not stop the
+// start: the values read (or the defaults) are used and the write error is
 // handed back for the caller to report.
 StartupSettings ReadStartupSettings(platform::IniFile& ini, const std::string& currentDir,
                                     const StartupPorts& ports);

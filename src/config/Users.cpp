@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 std::array<UserRecord, UserCount> UserTable;
@@ -46,8 +47,26 @@ void SetField(UserRecord& record, int at, const UserField& field)
 // The stored records of a file that has exactly the size of nine.
 bool ReadUsersFile(const std::string& path, std::vector<std::uint8_t>& bytes)
 {
-    return platform::FileSize(path) == (long long)UsersFileSize &&
-           platform::ReadFileStart(path, UsersFileSize, bytes);
+    return platform::ReadRegularFile(path, bytes, UsersFileSize) == platform::FileRead::Read
+        && bytes.size() == UsersFileSize;
+}
+
+// The nine plain records of a stored file, when every one passes its check.
+std::optional<std::array<UserRecord, UserCount>> DecodeUsers(const std::uint8_t* data, std::size_t size,
+                                                             const CipherKey& fixedKey)
+{
+    if (size != UsersFileSize)
+        return std::nullopt;
+    std::array<UserRecord, UserCount> table;
+    bool sound = true;
+    for (int u = 0; u < UserCount; ++u) {
+        std::memcpy(table[u].data(), data + UserRecordSize * u, UserRecordSize);
+        DecryptUserRecord(table[u], fixedKey);
+        sound = UserRecordCheck(table[u], false) && sound;
+    }
+    if (!sound)
+        return std::nullopt;
+    return table;
 }
 
 } // namespace
@@ -111,18 +130,10 @@ void DecryptUserRecord(UserRecord& record, const CipherKey& fixedKey)
 
 bool LoadUsersBytes(const std::uint8_t* data, std::size_t size, const CipherKey& fixedKey)
 {
-    if (size != UsersFileSize)
-        return false;
-    std::array<UserRecord, UserCount> table;
-    bool sound = true;
-    for (int u = 0; u < UserCount; ++u) {
-        std::memcpy(table[u].data(), data + UserRecordSize * u, UserRecordSize);
-        DecryptUserRecord(table[u], fixedKey);
-        sound = UserRecordCheck(table[u], false) && sound;
-    }
-    if (sound)
-        UserTable = table;
-    return sound;
+    const auto table = DecodeUsers(data, size, fixedKey);
+    if (table)
+        UserTable = *table;
+    return table.has_value();
 }
 
 bool LoadUsersFile(const std::string& path, const CipherKey& fixedKey)
@@ -138,18 +149,26 @@ bool SaveUsersFile(const std::string& path, const CipherKey& fixedKey)
         const UserRecord stored = EncryptUserRecord(UserTable[u], fixedKey, MakeRandomKey());
         std::memcpy(file.data() + UserRecordSize * u, stored.data(), UserRecordSize);
     }
-    if (!platform::ReplaceFile(path, file.data(), file.size()))
-        return false;
 
-    std::vector<std::uint8_t> back;
-    if (!ReadUsersFile(path, back))
-        return false;
-    for (int u = 0; u < UserCount; ++u) {
-        const std::size_t from = UserRecordSize * u + ur::Enciphered, to = UserRecordSize * (u + 1);
-        if (!std::equal(file.begin() + from, file.begin() + to, back.begin() + from))
+    // The file is read back before it replaces the old one, so that memory takes
+    // the new records exactly when the disk does.
+    std::optional<std::array<UserRecord, UserCount>> saved;
+    const auto verify = [&](const std::string& temporary) {
+        std::vector<std::uint8_t> back;
+        if (!ReadUsersFile(temporary, back))
             return false;
-    }
-    return LoadUsersBytes(back.data(), back.size(), fixedKey);
+        for (int u = 0; u < UserCount; ++u) {
+            const std::size_t from = UserRecordSize * u + ur::Enciphered, to = UserRecordSize * (u + 1);
+            if (!std::equal(file.begin() + from, file.begin() + to, back.begin() + from))
+                return false;
+        }
+        saved = DecodeUsers(back.data(), back.size(), fixedKey);
+        return saved.has_value();
+    };
+    if (!platform::ReplaceFile(path, file.data(), file.size(), platform::NewFile::Private, verify))
+        return false;
+    UserTable = *saved;
+    return true;
 }
 
 void ResetUserTable(std::uint32_t serial, const DefaultPasswords& defaults)
@@ -184,6 +203,7 @@ UserDatabase OpenUserDatabase(const std::string& path, std::optional<std::uint32
 {
     CodedModeEnabled = false;
     LoginState.user = -1;
+    platform::RemoveStaleTemporaries(path);
     if (!serial)
         return UserDatabase::NoSerial;
     if (LoadUsersFile(path, fixedKey) && LoadVolumeSerial(UserTable[0]) == *serial) {

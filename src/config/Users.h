@@ -73,9 +73,11 @@ void DecryptUserRecord(UserRecord& record, const CipherKey& fixedKey);
 bool LoadUsersBytes(const std::uint8_t* data, std::size_t size, const CipherKey& fixedKey);
 bool LoadUsersFile(const std::string& path, const CipherKey& fixedKey);
 
-// Writes UserTable under new random keys through a temporary file, so a failed
-// save leaves the old file as it was, then reads it back and verifies it. After
-// a good save UserTable holds the records as read back.
+// Writes UserTable under new random keys through a temporary file (created
+// readable by its owner alone), reads that back and verifies it, and only
+// then puts it in the old file's place: a failed save leaves the old file and
+// UserTable as they were, a good one leaves UserTable holding the records as
+// read back.
 bool SaveUsersFile(const std::string& path, const CipherKey& fixedKey);
 
 // The database of a new installation: bound to serial, the administrator's

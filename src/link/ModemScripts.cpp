@@ -120,5 +120,6 @@ ModemScripts LoadModemScripts(platform::IniFile& ini)
     SettingsWriteBack write(ini, s.WriteError);
     LoadInitCommands(ini, write, s);
     BuildDialScript(ini, write, s);
+    write.Finish();
     return s;
 }

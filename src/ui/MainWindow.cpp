@@ -143,7 +143,7 @@ void TForm1::BuildPages()
 void TForm1::FormCreate()
 {
     platform::IniFile ini = SettingsFile();
-    LoadInitInstallCode();
+    LoadInitInstallCode(ini);
 
     setFixedSize(640, 480);
     CreatePorts();

@@ -81,7 +81,7 @@ void PlainCopyLoad(benchmark::State& state)
     const std::string path = CodedFile();
     std::vector<std::uint8_t> bytes;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::ReadFileStart(path, CodedConfigFileSize, bytes));
+        benchmark::DoNotOptimize(platform::ReadRegularFile(path, bytes));
         std::copy(bytes.begin() + 128, bytes.begin() + 128 + mm::ImageSize, CfgImage);
     }
 }

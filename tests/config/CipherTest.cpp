@@ -1,5 +1,6 @@
 #include "config/AccessSettings.h"
 #include "config/Cipher.h"
+#include "config/SettingsFile.h"
 #include "platform/SafeFile.h"
 #include "support/TempWinDir.h"
 
@@ -120,8 +121,8 @@ TEST(AccessSettings, SecretsComeFromTheSettingsFileOrTheirDefaults)
 
     EXPECT_EQ(RoundConstant(), DefaultRoundConstant);
     EXPECT_EQ(LoadFixedKey().k, DefaultFixedKey);
-    EXPECT_EQ(ReadDefaultPasswords().administrator, "pelto");
-    EXPECT_EQ(ReadDefaultPasswords().user1, "wuzy");
+    EXPECT_EQ(ReadDefaultPasswords(SettingsFile()).administrator, "pelto");
+    EXPECT_EQ(ReadDefaultPasswords(SettingsFile()).user1, "wuzy");
     EXPECT_FALSE(platform::FileExists(ini)) << "reading never writes a secret into the file";
 
     TempWinDir::write(ini, "[Access]\r\nRound constant=0x01234567\r\n"
@@ -130,8 +131,8 @@ TEST(AccessSettings, SecretsComeFromTheSettingsFileOrTheirDefaults)
     EXPECT_EQ(RoundConstant(), 0x01234567u);
     EXPECT_EQ(LoadFixedKey().roundConstant, 0x01234567u);
     EXPECT_EQ(LoadFixedKey().k, (KeyWords{0x89ABCDEF, 1, 0xFFFFFFFF, 0}));
-    EXPECT_EQ(ReadDefaultPasswords().administrator, "tajné");
-    EXPECT_EQ(ReadDefaultPasswords().user1, "");
+    EXPECT_EQ(ReadDefaultPasswords(SettingsFile()).administrator, "tajné");
+    EXPECT_EQ(ReadDefaultPasswords(SettingsFile()).user1, "");
 
     TempWinDir::write(ini, "[Access]\nRound constant=12345678Z\nFixed key=1 2 3\n");
     EXPECT_EQ(RoundConstant(), DefaultRoundConstant) << "an unreadable value counts as missing";

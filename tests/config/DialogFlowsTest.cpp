@@ -13,6 +13,7 @@
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/SpinEdit.h"
+#include "support/HangGuard.h"
 #include "support/TempWinDir.h"
 #include "text/ConfigTexts.h"
 #include "text/Edition.h"
@@ -27,10 +28,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using platform::MsgResult;
 
@@ -290,6 +293,24 @@ private slots:
         QCOMPARE(form->windowTitle(), Caption(Q(T().NobodyLoggedIn)));
     }
 
+    // A folder or a FIFO where the users file should be is neither waited on
+    // nor replaced: coded mode is off, and the boxes say so.
+    void usersFileThatIsNoFileLeavesCodedModeOff()
+    {
+        const std::string users = dir->file("q_link.use");
+        for (auto make : {mkdir, mkfifo}) {
+            boxes.clear();
+            QCOMPARE(make(users.c_str(), 0755), 0);
+            {
+                HangGuard guard;
+                Trigger("Registration");
+            }
+            QCOMPARE(BoxTexts(), (QStringList{Q(T().UsersNotCreated), Q(T().CodedModeDisabled)}));
+            QVERIFY(!CodedModeEnabled);
+            QCOMPARE(remove(users.c_str()), 0);
+        }
+    }
+
     void fileDialogsAndCancelling()
     {
         StartProcess();
@@ -360,6 +381,18 @@ private slots:
         QCOMPARE(boxes[0].title, Q(txt::slovak() ? "Chyba" : "Error"));
         QVERIFY(!Refreshed());
         QCOMPARE(form->TabSheet14->Texts[0]->text(), QString("kept"));
+    }
+
+    void aFifoChosenToLoadIsNoFile()
+    {
+        QCOMPARE(mkfifo(dir->file("pipe.vlr").c_str(), 0644), 0);
+        StartProcess();
+        {
+            HangGuard guard;
+            Load("pipe.vlr");
+        }
+        QCOMPARE(BoxTexts(), QStringList{Q(T().WrongFormat)});
+        QVERIFY(!Refreshed());
     }
 
     void overwritingAsksFirst()

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <functional>
 #include <sys/wait.h>
@@ -84,47 +85,56 @@ TEST(InterruptedSave, AFailedWriteLeavesTheOldFile)
 
 // A save killed at any moment leaves either the old file or the whole new one.
 // The child is killed as soon as its temporary file shows, until that has
-// happened a few times before the rename.
-TEST(InterruptedSave, AKilledSaveLeavesTheOldFile)
+// happened a few times before the rename. SIGTERM and SIGINT leave no
+// temporary file behind; what SIGKILL leaves is cleared at the next start.
+TEST(InterruptedSave, AKilledSaveLeavesTheOldFileAndNoTemporary)
 {
-    for (const Saver& s : Savers()) {
-        TempWinDir dir;
-        const auto path = dir.file(s.file);
-        int killedMidSave = 0;
-        for (int attempt = 0; attempt < 500 && killedMidSave < 3; ++attempt) {
-            for (const auto& name : Leftovers(dir.path(), s.file))
-                unlink((dir.path() + "/" + name).c_str());
-            TempWinDir::write(path, OldBytes);
+    for (const int signal : {SIGTERM, SIGINT, SIGKILL})
+        for (const Saver& s : Savers()) {
+            const std::string name = std::string(s.name) + ", " + strsignal(signal);
+            TempWinDir dir;
+            const auto path = dir.file(s.file);
+            int killedMidSave = 0;
+            for (int attempt = 0; attempt < 500 && killedMidSave < 3; ++attempt) {
+                platform::RemoveStaleTemporaries(path);
+                ASSERT_EQ(Leftovers(dir.path(), s.file), std::vector<std::string>{}) << name;
+                TempWinDir::write(path, OldBytes);
 
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0)
-                _exit(s.save(path) ? 0 : 1);
-
-            bool sawTemporary = false, exited = false;
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (std::chrono::steady_clock::now() < until) {
-                if (waitpid(child, nullptr, WNOHANG) == child) {
-                    exited = true;
-                    break;
+                const pid_t child = fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    std::signal(SIGTERM, SIG_DFL); // as in the program, whatever started the test
+                    std::signal(SIGINT, SIG_DFL);
+                    _exit(s.save(path) ? 0 : 1);
                 }
-                if (!Leftovers(dir.path(), s.file).empty()) {
-                    sawTemporary = true;
-                    break;
+
+                bool sawTemporary = false, exited = false;
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                while (std::chrono::steady_clock::now() < until) {
+                    if (waitpid(child, nullptr, WNOHANG) == child) {
+                        exited = true;
+                        break;
+                    }
+                    if (!Leftovers(dir.path(), s.file).empty()) {
+                        sawTemporary = true;
+                        break;
+                    }
+                }
+                if (!exited) {
+                    kill(child, signal);
+                    waitpid(child, nullptr, 0);
+                }
+
+                const std::string now = TempWinDir::read(path);
+                if (now == OldBytes) {
+                    killedMidSave += sawTemporary;
+                } else {
+                    ASSERT_TRUE(s.isWhole(path)) << name << ": a save left a broken file";
+                }
+                if (signal != SIGKILL) {
+                    ASSERT_EQ(Leftovers(dir.path(), s.file), std::vector<std::string>{}) << name;
                 }
             }
-            if (!exited) {
-                kill(child, SIGKILL);
-                waitpid(child, nullptr, 0);
-            }
-
-            const std::string now = TempWinDir::read(path);
-            if (now == OldBytes) {
-                killedMidSave += sawTemporary;
-            } else {
-                ASSERT_TRUE(s.isWhole(path)) << s.name << ": a save left a broken file";
-            }
+            EXPECT_EQ(killedMidSave, 3) << name << ": the kill never landed inside the save";
         }
-        EXPECT_EQ(killedMidSave, 3) << s.name << ": the kill never landed inside the save";
-    }
 }

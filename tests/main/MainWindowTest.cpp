@@ -4,6 +4,7 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/SpinEdit.h"
 #include "support/FormFixture.h"
+#include "support/HangGuard.h"
 #include "support/ScriptedBoxes.h"
 #include "support/TempWinDir.h"
 #include "text/Edition.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
@@ -298,6 +300,28 @@ private slots:
         QCOMPARE(boxes->shown[0].text, QString::fromStdString("Unable to write to " + plain + "/q_link.ini."));
         QVERIFY(form->Timer1->isActive());
         QCOMPARE(form->windowTitle(), Q8(txt::mainTexts().TitlePrefix));
+    }
+
+    // A folder or a FIFO where the settings file should be: the start neither
+    // ends nor waits; it runs with the defaults and says the file cannot be written.
+    void settingsFileThatIsNoFileStartsWithTheDefaults()
+    {
+        const std::string path = dir->file("q_link.ini");
+        for (auto make : {mkdir, mkfifo}) {
+            boxes->shown.clear();
+            QCOMPARE(make(path.c_str(), 0755), 0);
+            std::unique_ptr<TForm1> form;
+            {
+                HangGuard guard;
+                form = start();
+            }
+            QCOMPARE(boxes->shown.size(), 1);
+            QCOMPARE(boxes->shown[0].text, QString::fromStdString("Unable to write to " + path + "."));
+            QCOMPARE(form->Settings.DataDir, QDir::currentPath().toStdString());
+            QCOMPARE(form->Settings.PcModem, 115200);
+            QVERIFY(form->Timer1->isActive());
+            QCOMPARE(remove(path.c_str()), 0);
+        }
     }
 };
 

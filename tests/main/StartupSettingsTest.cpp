@@ -1,5 +1,7 @@
 #include "config/StartupSettings.h"
 #include "platform/IniFile.h"
+#include "support/AsAnotherUser.h"
+#include "support/RewriteCounter.h"
 #include "support/TempWinDir.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <set>
 
 using namespace std::string_literals;
@@ -182,4 +185,48 @@ TEST(StartupSettings, ReadOnlyFileStillStartsWithTheValuesRead)
     EXPECT_TRUE(s.PhoneTab);
     EXPECT_EQ(s.WriteError, "Unable to write to " + start.path);
     EXPECT_EQ(start.file(), "[Communication]\nVELOR<->Modem=1200\nPhoneTab=1\n");
+}
+
+TEST(StartupSettings, TheFileIsWrittenOnceWithEveryKey)
+{
+    Start start;
+    RewriteCounter rewrites(start.dir.path());
+    start.run("");
+    EXPECT_EQ(rewrites.of("q_link.ini"), 1);
+    EXPECT_EQ(start.file(), Defaults);
+}
+
+// A file that cannot be read must not be replaced by the keys of the start:
+// its other keys (the access settings among them) would be lost.
+TEST(StartupSettings, UnreadableFileIsLeftByteForByte)
+{
+    Start start;
+    const std::string file = "[Communication]\r\nLocal=1\r\nPhoneTab=1\r\n"
+                             "[Access]\r\nFixed key=1 2 3 4\r\n";
+    TempWinDir::write(start.path, file);
+    chmod(start.path.c_str(), 0);
+    AsAnotherUser(start.dir, [&] {
+        platform::IniFile ini(start.path);
+        const auto s = ReadStartupSettings(ini, "/d", start.ports.hooks());
+        EXPECT_EQ(s.WriteError, "Unable to write to " + start.path);
+        EXPECT_EQ(s.Local, -1);
+        EXPECT_FALSE(s.PhoneTab);
+    });
+    chmod(start.path.c_str(), 0600);
+    EXPECT_EQ(start.file(), file);
+}
+
+TEST(StartupSettings, TemporaryFilesThatAKilledSaveLeftAreCleared)
+{
+    Start start;
+    const std::string stale = start.dir.file("q_link.ini.velor-Ab3dE9");
+    const std::string others[] = {start.dir.file("q_link.ini.backup"), start.dir.file("q_link.ini.velor-toolong"),
+                                  start.dir.file("other.ini.velor-Ab3dE9")};
+    TempWinDir::write(stale, "[Communication]\n");
+    for (const auto& other : others)
+        TempWinDir::write(other, "not ours");
+    start.run("");
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    for (const auto& other : others)
+        EXPECT_EQ(TempWinDir::read(other), "not ours") << other;
 }

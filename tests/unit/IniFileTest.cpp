@@ -1,10 +1,15 @@
 #include "platform/IniFile.h"
+#include "support/AsAnotherUser.h"
+#include "support/HangGuard.h"
+#include "support/RewriteCounter.h"
 #include "support/TempWinDir.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <functional>
 
 using platform::IniFile;
 
@@ -106,4 +111,85 @@ TEST(IniFile, ReadOnlyFolderRaisesAndKeepsTheOldFile)
     }
     chmod(dir.path().c_str(), 0755);
     EXPECT_EQ(TempWinDir::read(path), "[s]\na=1\n");
+}
+
+namespace {
+
+void ExpectUnableToWrite(IniFile& ini, const std::function<void()>& write)
+{
+    try {
+        write();
+        ADD_FAILURE() << "no error raised";
+    } catch (const platform::EIniFileException& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + ini.FileName());
+    }
+}
+
+} // namespace
+
+// Something in the file's place that is no file: it reads as empty at once,
+// and a write leaves it there and says so.
+TEST(IniFile, NoFileInItsPlaceReadsAsEmptyAndIsNeverWrittenOver)
+{
+    struct Case {
+        const char* name;
+        int (*make)(const char* path, mode_t mode);
+        bool (*stillThere)(mode_t mode);
+    } cases[] = {
+        {"folder", mkdir, [](mode_t m) { return S_ISDIR(m); }},
+        {"FIFO", mkfifo, [](mode_t m) { return S_ISFIFO(m); }},
+    };
+    for (const auto& c : cases) {
+        TempWinDir dir;
+        const auto path = dir.file("q_link.ini");
+        ASSERT_EQ(c.make(path.c_str(), 0755), 0) << c.name;
+        HangGuard guard;
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadInteger("Communication", "Local", 5), 5) << c.name;
+        ExpectUnableToWrite(ini, [&] { ini.WriteInteger("Communication", "Local", 2); });
+        struct stat st {};
+        EXPECT_TRUE(lstat(path.c_str(), &st) == 0 && c.stillThere(st.st_mode)) << c.name;
+    }
+}
+
+// A file that exists but cannot be read keeps every line: the write that
+// would have replaced it with one key is refused.
+TEST(IniFile, UnreadableFileIsNotWrittenOver)
+{
+    TempWinDir dir;
+    const auto path = dir.file("q_link.ini");
+    const std::string lines = "[Communication]\nLocal=3\n[Access]\nAdministrator password=tajne\n";
+    TempWinDir::write(path, lines);
+    chmod(path.c_str(), 0);
+    AsAnotherUser(dir, [&] {
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadInteger("Communication", "Local", -1), -1);
+        ExpectUnableToWrite(ini, [&] { ini.WriteInteger("Communication", "Local", 4); });
+    });
+    chmod(path.c_str(), 0644);
+    EXPECT_EQ(TempWinDir::read(path), lines);
+}
+
+// Held writes go into the file in one rewrite, on top of what it holds then:
+// a key that another writer added since the batch read the file stays.
+TEST(IniFile, HeldWritesAreOneRewriteOfTheFileAsItIsThen)
+{
+    TempWinDir dir;
+    const auto path = dir.file("q_link.ini");
+    TempWinDir::write(path, "[s]\na=1\n");
+    IniFile batch(path);
+    batch.HoldWrites();
+    batch.WriteInteger("s", "a", 2);
+    batch.WriteString("t", "b", "x");
+    EXPECT_EQ(batch.ReadInteger("s", "a", 0), 2) << "a batch reads its own writes";
+    EXPECT_EQ(TempWinDir::read(path), "[s]\na=1\n") << "nothing written before UpdateFile";
+
+    IniFile other(path);
+    other.WriteString("s", "c", "3");
+
+    RewriteCounter rewrites(dir.path());
+    batch.UpdateFile();
+    batch.UpdateFile(); // nothing waits: no rewrite
+    EXPECT_EQ(rewrites.of("q_link.ini"), 1);
+    EXPECT_EQ(TempWinDir::read(path), "[s]\na=2\nc=3\n[t]\nb=x\n");
 }

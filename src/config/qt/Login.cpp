@@ -1,6 +1,7 @@
 #include "config/qt/Login.h"
 
 #include "config/AccessSettings.h"
+#include "config/SettingsFile.h"
 #include "config/Users.h"
 #include "config/qt/UserPsw.h"
 #include "platform/VolumeSerial.h"
@@ -43,8 +44,9 @@ QString LoginCaption(int user)
 void RunLogin(QWidget* mainWindow, const QString& titlePrefix, const std::string& dataDir)
 {
     const auto& t = txt::configTexts();
-    const DefaultPasswords defaults = ReadDefaultPasswords();
-    switch (OpenUserDatabase(UsersFilePath(dataDir), platform::WindowsVolumeSerial(), LoadFixedKey(),
+    const auto settings = SettingsFile();
+    const DefaultPasswords defaults = ReadDefaultPasswords(settings);
+    switch (OpenUserDatabase(UsersFilePath(dataDir), platform::WindowsVolumeSerial(), LoadFixedKey(settings),
                              defaults)) {
     case UserDatabase::Created:
         platform::MessageBox(mainWindow, NewInstallationMessage(defaults), Q(t.NewInstallationTitle),
