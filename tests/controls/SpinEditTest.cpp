@@ -57,6 +57,29 @@ private slots:
         QCOMPARE(field->Text(), QString("3"));
     }
 
+    // Stepping stops at the ends of the range, and a field without one (minimum
+    // equal to maximum) at the ends of int.
+    void steppingStopsAtTheLimits()
+    {
+        struct Case {
+            int min, max;
+            const char* typed;
+            bool up;
+            const char* shown;
+        } cases[] = {
+            {0, 0, "2147483647", true, "2147483647"},   {0, 0, "-2147483648", false, "-2147483648"},
+            {0, 0, "2147483646", true, "2147483647"},   {0, 0, "-2147483647", false, "-2147483648"},
+            {-5, 5, "5", true, "5"},                    {-5, 5, "-5", false, "-5"},
+            {1, 99, "2147483647", true, "99"},          {1, 99, "-2147483648", false, "1"},
+        };
+        for (const auto& c : cases) {
+            TSpinEdit field(nullptr, "f", c.min, c.max);
+            field.SetText(c.typed);
+            c.up ? field.StepUp() : field.StepDown();
+            QCOMPARE(field.Text(), QString(c.shown));
+        }
+    }
+
     void bindingsStoreWhatTheControlsShow()
     {
         TSpinEdit field(nullptr, "f", 1, 255, 1);

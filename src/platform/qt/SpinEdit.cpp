@@ -7,6 +7,9 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 constexpr int ArrowWidth = 15;
 }
@@ -80,7 +83,9 @@ void TSpinEdit::SetEditorEnabled(bool enabled) { edit_->setReadOnly(!enabled); }
 
 void TSpinEdit::Step(int delta)
 {
-    SetValue(Value() + delta);
+    // a field without range stops at the ends of int, as one with a range at its bounds
+    const long long next = (long long)Value() + delta;
+    SetValue(int(std::clamp<long long>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 void TSpinEdit::FallBackIntoRange()
