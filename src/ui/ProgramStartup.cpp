@@ -4,6 +4,7 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/QtTranslations.h"
 #include "platform/qt/Shell.h"
+#include "platform/qt/StartProbe.h"
 #include "platform/qt/Widgets.h"
 #include "text/Edition.h"
 #include "text/MainTexts.h"
@@ -33,6 +34,7 @@ int ProgramStartup(int argc, char** argv)
     int result = 0;
     {
         TForm1 form;
+        platform::WatchStart(&form);
         form.show();
         result = app.exec();
     }
