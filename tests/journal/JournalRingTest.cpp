@@ -97,7 +97,7 @@ Record PackEvent(const Event& e)
 const char* const MonthsSk[] = {"jan", "feb", "mar", "apr", "máj", "jún", "júl", "aug", "sep", "okt", "nov", "dec"};
 const char* const MonthsEn[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
 
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string TwoDigits(int v) { return std::string(v < 10 ? 1 : 0, '0') + std::to_string(v); }
 std::string Padded(int v, int width)
 {
     std::string s = std::to_string(v);

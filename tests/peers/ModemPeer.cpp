@@ -49,13 +49,16 @@ std::uint16_t Sum(const std::vector<std::uint8_t>& held, std::size_t count)
 
 std::vector<std::uint8_t> Packet(std::uint8_t command, std::uint8_t tag, const std::vector<std::uint8_t>& data)
 {
+    // byte by byte: GCC 12 at -O3 wrongly reports a range insert here as out of bounds
     std::vector<std::uint8_t> held{std::uint8_t(data.size() + 4), command, tag};
-    held.insert(held.end(), data.begin(), data.end());
+    for (const std::uint8_t byte : data)
+        held.push_back(byte);
     const std::uint16_t sum = Sum(held, held.size());
     held.push_back(std::uint8_t(sum >> 8));
     held.push_back(std::uint8_t(sum));
     std::vector<std::uint8_t> wire(std::begin(Sync), std::end(Sync));
-    wire.insert(wire.end(), held.begin(), held.end());
+    for (const std::uint8_t byte : held)
+        wire.push_back(byte);
     return wire;
 }
 
