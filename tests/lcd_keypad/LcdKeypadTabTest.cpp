@@ -319,7 +319,7 @@ private slots:
     void gridShowsTheItemsOfEachSubTab()
     {
         for (int slot = 0; slot < 64; ++slot)
-            SetSlot(2, slot, "N" + std::to_string(slot) + " & Co <b>");
+            SetSlot(2, slot, std::string("N").append(std::to_string(slot)).append(" & Co <b>"));
         SetSlot(2, 3, "");
         SetSlot(2, 4, std::string("Hall\0Kitchen", 12));
         Enter(&LcdKeypadTab::Names, 2);
