@@ -73,14 +73,14 @@ struct HardwareTestProcess {
             Send(e, TestInit, Initialised);
             return;
         case Initialised:
-            if (e.Valid(TestInit))
+            if (e.Answered(TestInit))
                 Send(e, TestPoll, Polled);
             else
                 s.LinkState = Initialise;
             return;
         case Polled:
             // idle (LinkStep 0) this starts the initialisation again
-            s.LinkState = e.Valid(TestPoll) ? s.LinkStep : Initialise;
+            s.LinkState = e.Answered(TestPoll) ? s.LinkStep : Initialise;
             return;
         case HardwareTestFinish:
             Finish(e);
@@ -128,7 +128,7 @@ struct HardwareTestProcess {
 
     static void CheckCommand(LocalEngine& e, const HardwareTestStep& t)
     {
-        if (e.Valid(t.command))
+        if (e.Answered(t.command))
             Send(e, TestPoll, t.step + Polling);
         else
             e.state_.LinkState = Initialise;
@@ -139,7 +139,7 @@ struct HardwareTestProcess {
     static void CheckProgress(LocalEngine& e, const HardwareTestStep& t)
     {
         const std::vector<std::uint8_t>& r = e.frames_.RxFrame;
-        if (!e.Valid(TestPoll, Progress) || r[PolledTest] != TestNumber(t)) {
+        if (!e.Answered(TestPoll, Progress) || r[PolledTest] != TestNumber(t)) {
             e.state_.LinkState = Initialise;
             return;
         }

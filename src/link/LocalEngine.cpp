@@ -105,12 +105,14 @@ bool LocalEngine::Valid(std::uint8_t code, int lastRead) const
     return frames_.RxReady == 1 && frames_.CheckReply(code) && frames_.ReplyReaches(lastRead);
 }
 
-// A transfer's reply must also be the answer to the request at hand, not a
-// late one to a request asked before.
-bool LocalEngine::Answered(const Transfer& t)
+// A reply must also be the answer to the request at hand, not a late one to
+// a request asked before.
+bool LocalEngine::Answered(std::uint8_t code, int lastRead)
 {
-    return Valid(t.code, t.lastRead) && replies_.Answers(frames_.RxFrame, frames_.TxFrame.data(), frames_.TxLength);
+    return Valid(code, lastRead) && replies_.Answers(frames_.RxFrame, frames_.TxFrame.data(), frames_.TxLength);
 }
+
+bool LocalEngine::Answered(const Transfer& t) { return Answered(t.code, t.lastRead); }
 
 // After a request the process gives its reply two ticks: the first tick
 // waits silently, the second shows the error text and asks again.

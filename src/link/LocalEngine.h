@@ -88,6 +88,7 @@ private:
     void SendFrame();
     void Log(const std::string& line);
     bool Valid(std::uint8_t code, int lastRead = 0) const;
+    bool Answered(std::uint8_t code, int lastRead = 0);
     bool Answered(const Transfer& t);
 
     // the retry rule

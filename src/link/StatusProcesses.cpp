@@ -34,7 +34,7 @@ struct StatusProcess {
     // the partitions.
     static void Check(LocalEngine& e, int poll)
     {
-        if (!e.Valid(Codes[poll])) {
+        if (!e.Answered(Codes[poll])) {
             e.state_.LinkState = StartCycle;
             e.window_.ShowLinkStatus(txt::statusTexts().LinkError);
             return;

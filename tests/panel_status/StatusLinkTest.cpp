@@ -114,13 +114,14 @@ private slots:
                       {Misbehaviour::BadChecksum, 0x13},
                       {Misbehaviour::SplitReply, 0x12},
                       {Misbehaviour::WrongCode, 0x17},
-                      {Misbehaviour::Noise, 0x13}};
+                      {Misbehaviour::Noise, 0x13},
+                      {Misbehaviour::Late, 0x12},
+                      {Misbehaviour::Lost, 0x0E}};
         for (const auto& f : faults) {
             rig->panel.Misbehave(f.kind, 1, [poll = f.poll](const Request& r) { return r.code == poll; });
             QVERIFY2(PanelOnPty::RunEvents([&] { return rig->Status() == error; }, 12),
                      peers::MisbehaviourName(f.kind));
-            QVERIFY(Cycles(1));
-            QCOMPARE(rig->Status(), S(txt::statusTexts().OnLine));
+            QVERIFY(PanelOnPty::RunEvents([&] { return rig->Status() == S(txt::statusTexts().OnLine); }, 12));
         }
 
         rig->panel.Misbehave(Misbehaviour::HangUp, 1);
