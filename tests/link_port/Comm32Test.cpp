@@ -4,7 +4,11 @@
 #include "platform/ComPorts.h"
 #include "PortFixture.h"
 
+#include <atomic>
+#include <dirent.h>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -19,6 +23,69 @@ Bytes Pattern(std::size_t count)
         bytes[i] = std::uint8_t(i * 7 + i / 256);
     return bytes;
 }
+
+// Writes a reply at the pace of 4800 bps, as a panel sends it; the longest
+// pause there was between two of its bytes.
+std::chrono::nanoseconds WriteReply(peers::PtyLine& line, const Bytes& reply)
+{
+    const auto byteTime = peers::ByteTimeAt(4800);
+    const auto start = std::chrono::steady_clock::now();
+    auto last = start;
+    std::chrono::nanoseconds longest{0};
+    for (std::size_t i = 0; i < reply.size(); ++i) {
+        std::this_thread::sleep_until(start + byteTime * std::int64_t(i));
+        EXPECT_TRUE(line.Write({reply[i]}));
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max(longest, now - last);
+        last = now;
+    }
+    return longest;
+}
+
+// How often the port's reader has woken so far: the voluntary context
+// switches of the thread named comm-read.
+long ReaderWakeUps()
+{
+    DIR* tasks = opendir("/proc/self/task");
+    long wakeUps = -1;
+    while (dirent* task = tasks ? readdir(tasks) : nullptr) {
+        const std::string dir = std::string("/proc/self/task/") + task->d_name;
+        std::string name;
+        std::getline(std::ifstream(dir + "/comm"), name);
+        if (name != "comm-read")
+            continue;
+        std::ifstream status(dir + "/status");
+        for (std::string field; status >> field;)
+            if (field == "voluntary_ctxt_switches:")
+                status >> wakeUps;
+    }
+    if (tasks)
+        closedir(tasks);
+    return wakeUps;
+}
+
+// Every core spinning for as long as this lives.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+            spinners.emplace_back([this] {
+                while (!stop.load(std::memory_order_relaxed)) {
+                }
+            });
+    }
+    ~BusyCores()
+    {
+        stop = true;
+        for (auto& s : spinners)
+            s.join();
+    }
+
+private:
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> spinners;
+};
 
 class PortTest : public PortFixture {
 public:
@@ -58,6 +125,56 @@ TEST_F(PortTest, ChunkEndsAfterFiftyMillisecondsWithoutACharacter)
             break;
         }
     }
+}
+
+// The reader sleeps between its looks at the line, and takes all that has
+// come before it ends a chunk: however late it gets to run, a reply sent
+// without a pause of 50 ms stays one delivery.
+TEST_F(PortTest, AReplyStaysOneDeliveryWhileEveryCoreIsBusy)
+{
+    ASSERT_TRUE(port.OpenPort());
+    BusyCores busy;
+    int proven = 0;
+    for (int i = 0; i < 30 && proven < 10; ++i) {
+        chunks.clear();
+        Bytes reply = Pattern(21);
+        reply[0] = std::uint8_t(i);
+        std::chrono::nanoseconds longestPause{};
+        std::thread panel([&] { longestPause = WriteReply(line, reply); });
+        WaitForChunks(1);
+        panel.join();
+        Settle(150ms); // room for a second part
+        // a writer held up for 40 ms or more by the load proves nothing
+        if (longestPause >= 40ms)
+            continue;
+        EXPECT_EQ(chunks, std::vector<Bytes>{reply});
+        ++proven;
+    }
+    EXPECT_GE(proven, 5) << "the load held the writer up too often";
+}
+
+// Looks at the line 50 ms apart instead of a wake-up for every byte: a
+// 21-byte reply at 4800 bps (44 ms) costs its first byte, three looks.
+TEST_F(PortTest, TheReaderWakesAFewTimesPerReplyNotOncePerByte)
+{
+    ASSERT_TRUE(port.OpenPort());
+    Settle(50ms);
+    const long before = ReaderWakeUps();
+    ASSERT_GE(before, 0);
+    constexpr int Replies = 10;
+    Bytes sent;
+    for (int i = 0; i < Replies; ++i) {
+        const Bytes reply = Pattern(21);
+        WriteReply(line, reply);
+        sent.insert(sent.end(), reply.begin(), reply.end());
+        Settle(150ms);
+    }
+    const long wakeUps = ReaderWakeUps() - before;
+    EXPECT_EQ(Received(), sent);
+    // a loaded machine may hold the writer up and split a reply: per chunk then
+    ASSERT_GE(chunks.size(), std::size_t(Replies));
+    EXPECT_LE(wakeUps, 5 * long(chunks.size()));
+    RecordProperty("reader_wake_ups_per_chunk", std::to_string(double(wakeUps) / double(chunks.size())));
 }
 
 TEST_F(PortTest, BurstIsCutIntoChunksOfAtMostTenThousandBytes)

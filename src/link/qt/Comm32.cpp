@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -26,7 +27,8 @@
 
 namespace {
 
-constexpr int ChunkSilenceMs = 50;   // a chunk ends when the line is quiet this long
+constexpr auto ChunkSilence = std::chrono::milliseconds(50); // a chunk ends when the line is quiet this long
+constexpr auto FirstLook = std::chrono::milliseconds(10);     // after the first byte of a chunk
 constexpr std::size_t ChunkLimit = 10000;
 constexpr auto WorkerStopLimit = std::chrono::milliseconds(10000);
 
@@ -176,8 +178,13 @@ struct TCommLine {
 
 namespace {
 
-// The receive side: collects characters until the line has been quiet for
-// 50 ms or 10000 bytes have come, and hands each chunk to the GUI thread.
+// The receive side. It sleeps until the first byte of a chunk comes, then
+// looks at the line 10 ms later and every 50 ms after, taking all that has
+// come each time, instead of waking for every byte. A chunk ends at the first
+// look that finds nothing new 50 ms or more after the last look that did:
+// the line has then been silent that long, so a pause under 50 ms never ends
+// a chunk and one of 100 ms or more always does. A chunk also ends at 10000
+// bytes. Each chunk goes to the GUI thread.
 class TReadThread {
 public:
     explicit TReadThread(std::shared_ptr<TCommLine> line) : Line(std::move(line)) {}
@@ -185,12 +192,15 @@ public:
     void Execute()
     {
         RaisePriority();
+        pthread_setname_np(pthread_self(), "comm-read");
         Line->Post(new TPortReadyEvent(Line->Opening, false));
         Run();
         Line->MarkEnded(Line->ReaderEnded);
     }
 
 private:
+    enum class Outcome { GoOn, Closed, Failed };
+
     // Characters must be collected promptly while the GUI is busy; where the
     // system does not allow it the thread runs at normal priority.
     static void RaisePriority()
@@ -205,53 +215,92 @@ private:
     void Run()
     {
         for (;;) {
-            int timeout = -1;
-            if (Have > 0) {
-                const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(Now() - LastChar).count();
-                if (quiet >= ChunkSilenceMs) {
-                    Flush();
-                    continue;
-                }
-                timeout = int(ChunkSilenceMs - quiet);
+            Outcome outcome = WaitForFirstByte();
+            if (outcome == Outcome::GoOn)
+                outcome = CollectChunk();
+            if (outcome == Outcome::Closed)
+                return; // a partial chunk goes with the rest of the unread input
+            if (outcome == Outcome::Failed) {
+                // the line is gone (hung up, device removed): what came still
+                // goes out before the report
+                Flush();
+                Line->PostFault();
+                return;
             }
-            pollfd p[2] = {{Line->CloseFd, POLLIN, 0}, {Line->Fd, POLLIN, 0}};
-            const int r = poll(p, 2, timeout);
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r < 0 || p[0].revents)
-                return Stop(r < 0);
-            if (r == 0)
-                continue;
-            if (!ReadAvailable(p[1].revents))
-                return Stop(true);
         }
     }
 
-    // False when the line is gone (hung up, device removed).
-    bool ReadAvailable(short revents)
+    Outcome WaitForFirstByte()
     {
-        if (!(revents & POLLIN))
-            return false;
-        const ssize_t n = read(Line->Fd, Buffer.data() + Have, ChunkLimit - Have);
-        if (n < 0)
-            return errno == EAGAIN || errno == EINTR;
-        if (n == 0)
-            return false;
-        Have += std::size_t(n);
-        LastChar = Now();
-        if (Have == ChunkLimit)
-            Flush();
-        return true;
+        for (;;) {
+            pollfd p[2] = {{Line->CloseFd, POLLIN, 0}, {Line->Fd, POLLIN, 0}};
+            const int r = poll(p, 2, -1);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0)
+                return Outcome::Failed;
+            if (p[0].revents)
+                return Outcome::Closed;
+            return p[1].revents & POLLIN ? Outcome::GoOn : Outcome::Failed;
+        }
     }
 
-    // On the close signal a partial chunk is dropped with the rest of the
-    // unread input; on a failure it still goes out before the report.
-    void Stop(bool failed)
+    Outcome CollectChunk()
     {
-        if (!failed)
-            return;
-        Flush();
-        Line->PostFault();
+        if (!Drain())
+            return Outcome::Failed;
+        auto lastNew = Now();
+        auto nextLook = lastNew + FirstLook;
+        for (;;) {
+            if (const Outcome slept = SleepUntil(nextLook); slept != Outcome::GoOn)
+                return slept;
+            const auto look = Now();
+            const std::size_t before = Taken;
+            if (!Drain())
+                return Outcome::Failed;
+            if (Taken != before) {
+                lastNew = Now();
+            } else if (look - lastNew >= ChunkSilence) {
+                Flush();
+                return Outcome::GoOn;
+            }
+            nextLook = lastNew + ChunkSilence;
+        }
+    }
+
+    // Takes everything that is waiting on the line, cutting chunks at 10000
+    // bytes; false when the line is gone.
+    bool Drain()
+    {
+        for (;;) {
+            const ssize_t n = read(Line->Fd, Buffer.data() + Have, ChunkLimit - Have);
+            if (n > 0) {
+                Have += std::size_t(n);
+                Taken += std::size_t(n);
+                if (Have == ChunkLimit)
+                    Flush();
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            return n < 0 && errno == EAGAIN;
+        }
+    }
+
+    // Sleeps until `when` unless the port is being closed.
+    Outcome SleepUntil(std::chrono::steady_clock::time_point when)
+    {
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - Now()).count();
+            if (left <= 0)
+                return Outcome::GoOn;
+            pollfd p{Line->CloseFd, POLLIN, 0};
+            const int r = poll(&p, 1, int(left));
+            if (r > 0)
+                return Outcome::Closed;
+            if (r < 0 && errno != EINTR)
+                return Outcome::Failed;
+        }
     }
 
     void Flush()
@@ -263,8 +312,8 @@ private:
 
     std::shared_ptr<TCommLine> Line;
     std::vector<std::uint8_t> Buffer = std::vector<std::uint8_t>(ChunkLimit);
-    std::size_t Have = 0;
-    std::chrono::steady_clock::time_point LastChar;
+    std::size_t Have = 0;  // bytes of the chunk being collected
+    std::size_t Taken = 0; // bytes read in all
 };
 
 // The transmit side: writes the queued blocks in order, each in full. There
@@ -275,6 +324,7 @@ public:
 
     void Execute()
     {
+        pthread_setname_np(pthread_self(), "comm-write");
         Line->Post(new TPortReadyEvent(Line->Opening, true));
         Run();
         std::lock_guard lock(Line->Mutex);
