@@ -162,6 +162,11 @@ private slots:
         QCOMPARE(form().Link.LinkStep, 0);
         QCOMPARE(form().Link.LinkState, 0);
         QCOMPARE(find<QLabel>("l_RAM")->text(), QString("37 %"));
+        // stopped, the engine only initialises and polls again
+        form().TabSheet1->ClearLog();
+        for (int i = 0; i < 6; ++i)
+            form().Timer1Timer();
+        QCOMPARE(form().TabSheet1->LogLines(), QStringList(3, "TxD = ^D2^00"));
 
         // a completed run says "Run TEST" in both editions
         button->click();
