@@ -15,7 +15,7 @@ const char* const DefaultGlyphs[] = {":/controls/UNCHECKED", ":/controls/CHECKED
 // replaced by the control's colour, which covers whatever lies beneath.
 QImage OnColour(const QImage& image, const QColor& colour)
 {
-    QImage out = image.convertToFormat(QImage::Format_RGB32);
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
     if (out.isNull())
         return out;
     const QRgb clear = out.pixel(0, out.height() - 1);
@@ -23,7 +23,7 @@ QImage OnColour(const QImage& image, const QColor& colour)
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x)
             if (line[x] == clear)
-                line[x] = colour.rgb();
+                line[x] = colour.rgba();
     }
     return out;
 }
@@ -207,9 +207,13 @@ QRect TBitCheckBox::TextRect(int cell) const
 
 void TBitCheckBox::paintEvent(QPaintEvent*)
 {
+    // Without a colour of its own the box takes its parent's look, whatever
+    // the style paints there, and its picture's transparent colour shows it.
     QPainter p(this);
-    const QColor color = palette().color(QPalette::Window);
-    p.fillRect(rect(), color);
+    const bool ownColour = testAttribute(Qt::WA_SetPalette);
+    const QColor color = ownColour ? palette().color(QPalette::Window) : QColor(Qt::transparent);
+    if (ownColour)
+        p.fillRect(rect(), color);
 
     const Glyph& g = glyphs_[state_];
     const int cell = g.image.width() / g.count;

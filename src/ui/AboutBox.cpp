@@ -19,8 +19,8 @@ namespace {
 constexpr char Product[] = "VELOR";
 constexpr char Rights[] = "© 2018 VELOR";
 constexpr char Date[] = "December, 2018";
-constexpr char WebLabel[] = "www.velor.example";
-constexpr char WebAddress[] = "https://www.velor.example/";
+constexpr char WebLabel[] = "velor.example";
+constexpr char WebAddress[] = "https://velor.example/";
 
 // A panel with a lowered outer and a raised inner bevel.
 class BevelPanel : public QFrame {

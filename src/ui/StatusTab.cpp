@@ -14,11 +14,24 @@ constexpr int ShapeSize = 14; // diameter of a state shape
 
 QColor ColourOf(Lamp lamp) { return QColor::fromRgb(QRgb(lamp)); }
 
-// A legend entry: a shape of the colour and its text beside it.
-void NewLegend(QWidget* parent, const QString& name, Lamp lamp, const char* text, int x, int y)
+constexpr int Pitch = 31; // of the numbered shapes in a row
+
+// A legend entry: a shape of the colour and its text beside it; where the
+// next entry may start.
+int NewLegend(QWidget* parent, const QString& name, Lamp lamp, const char* text, int x, int y)
 {
     new TShape(parent, name, ColourOf(lamp), x, y, ShapeSize);
-    NewLabel(parent, name + "Label", Q(text), x + ShapeSize + 4, y);
+    const QLabel* label = NewLabel(parent, name + "Label", Q(text), x + ShapeSize + 4, y);
+    return label->geometry().right() + 10;
+}
+
+// A white state shape with its number before it.
+TShape* NewNumberedShape(QWidget* parent, const QString& name, const QString& numberName, int number, int x, int y)
+{
+    QLabel* label = NewLabel(parent, numberName + QString::number(number), QString::number(number), x, y);
+    label->setFixedWidth(15);
+    label->setAlignment(Qt::AlignRight);
+    return new TShape(parent, name + QString::number(number), Qt::white, x + 17, y, ShapeSize);
 }
 
 } // namespace
@@ -49,28 +62,23 @@ void StatusTab::BuildZones()
 {
     const auto& t = txt::statusTexts();
     QGroupBox* group = NewGroupBox(this, "State_ZoneGroupBox", Q(t.ZoneGroup), 338, 2, 260, 126);
-    for (int z = 0; z < StatusZones; ++z) {
-        const int x = 10 + 31 * (z % 8), y = 22 + 22 * (z / 8);
-        NewLabel(group, QString("State_ZoneNumber%1").arg(z + 1), QString::number(z + 1), x, y);
-        State_Zone[z] = new TShape(group, QString("State_Zone%1").arg(z + 1), Qt::white, x + 13, y, ShapeSize);
-    }
+    for (int z = 0; z < StatusZones; ++z)
+        State_Zone[z] = NewNumberedShape(group, "State_Zone", "State_ZoneNumber", z + 1, 6 + Pitch * (z % 8),
+                                         22 + 22 * (z / 8));
     const char* const names[] = {"State_Short", "State_Norm", "State_Alarm", "State_Tamper"};
     const Lamp lamps[] = {Lamp::Yellow, Lamp::Green, Lamp::Red, Lamp::Aqua};
     for (int i = 0; i < 4; ++i)
-        NewLegend(group, names[i], lamps[i], t.ZoneLegend[i], 10 + 62 * i, 98);
+        NewLegend(group, names[i], lamps[i], t.ZoneLegend[i], 8 + 124 * (i % 2), 88 + 18 * (i / 2));
 }
 
 void StatusTab::BuildOutputs()
 {
     const auto& t = txt::statusTexts();
     QGroupBox* group = NewGroupBox(this, "State_OutputGroupBox", Q(t.OutputGroup), 338, 130, 260, 58);
-    for (int k = 0; k < StatusOutputs; ++k) {
-        const int x = 10 + 31 * k;
-        NewLabel(group, QString("State_OutNumber%1").arg(k + 1), QString::number(k + 1), x, 18);
-        State_Out[k] = new TShape(group, QString("State_Out%1").arg(k + 1), Qt::white, x + 13, 18, ShapeSize);
-    }
-    NewLegend(group, "Shape1", Lamp::Red, t.OutputLegend[0], 10, 38);
-    NewLegend(group, "Shape2", Lamp::Green, t.OutputLegend[1], 100, 38);
+    for (int k = 0; k < StatusOutputs; ++k)
+        State_Out[k] = NewNumberedShape(group, "State_Out", "State_OutNumber", k + 1, 6 + Pitch * k, 18);
+    const int x = NewLegend(group, "Shape1", Lamp::Red, t.OutputLegend[0], 8, 38);
+    NewLegend(group, "Shape2", Lamp::Green, t.OutputLegend[1], x, 38);
 }
 
 void StatusTab::BuildTroubles()

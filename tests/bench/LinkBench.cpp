@@ -1,7 +1,7 @@
 // How close the local link gets to what the protocol and the line allow:
 // each family of processes through the real port object and engine at 4800
 // bps, against its stand-in pacing its replies like the line. Run by hand;
-// it takes about a minute and a half.
+// it takes about two and a half minutes.
 #include "LinkBench.h"
 
 #include "config/CfgImage.h"
@@ -85,5 +85,6 @@ int main(int argc, char** argv)
     std::printf("local link at %d bps, Timer1 every %d ms\n", LineSpeed, Timer1Interval());
     PanelFigures(1);
     KeypadFigures(2);
+    StatusTestFigures(3);
     return 0;
 }

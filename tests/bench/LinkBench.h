@@ -73,3 +73,4 @@ void PrintFigures(const char* what, const BenchResult& r, int minimumTicks);
 // the COM port it is given.
 void PanelFigures(int comPort);
 void KeypadFigures(int comPort);
+void StatusTestFigures(int comPort);

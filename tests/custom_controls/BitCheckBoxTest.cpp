@@ -1,5 +1,6 @@
 #include "controls/BitCheckBox.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -207,6 +208,23 @@ private slots:
         QCOMPARE(shown.pixelColor(18, 14), Background);
         QCOMPARE(shown.pixelColor(16, 1), QColor(Qt::blue)); // the stroke, one row down
         QCOMPARE(shown.pixelColor(2, 2), QColor(Qt::white));
+    }
+
+    // Without a colour of its own the box lets its parent's look through,
+    // whatever the parent paints.
+    void withoutAColourOfItsOwnTheParentShowsThrough()
+    {
+        struct Ground : QWidget {
+            void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::magenta); }
+        } ground;
+        ground.resize(100, 20);
+        auto* box = new TBitCheckBox(&ground);
+        box->SetCaption("RAM");
+        QImage image(ground.size(), QImage::Format_RGB32);
+        ground.render(&image);
+        QCOMPARE(image.pixelColor(0, 14), QColor(Qt::magenta)); // the picture's olive corner
+        QCOMPARE(image.pixelColor(90, 8), QColor(Qt::magenta)); // beyond the caption
+        QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));    // the box's edge
     }
 
     void theGlyphSitsAtTheEdgeItsAlignmentNames()

@@ -69,7 +69,7 @@ class StatusPagesTest : public QObject {
         QCOMPARE(box->LabelEffect3->Caption(), Edition("Verzia  13.2", "Version  13.2"));
         QCOMPARE(box->LabelEffect4->Caption(), QString("© 2018 VELOR"));
         QCOMPARE(box->LabelEffect5->Caption(), QString("December, 2018"));
-        QCOMPARE(box->LabelEffect1->Caption(), QString("www.velor.example"));
+        QCOMPARE(box->LabelEffect1->Caption(), QString("velor.example"));
         QCOMPARE(box->LabelEffect2->EffectStyle(), TLabelEffect::esSunken);
         QCOMPARE(box->LabelEffect2->FontColour(), QColor(Qt::blue));
         QCOMPARE(box->LabelEffect3->EffectStyle(), TLabelEffect::esNone);
