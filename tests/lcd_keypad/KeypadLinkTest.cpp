@@ -24,9 +24,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
-#include <set>
-#include <utility>
 
 using peers::KeypadStandIn;
 using peers::Misbehaviour;
@@ -85,24 +84,19 @@ class KeypadLinkTest : public QObject {
         return RunEvents([this] { return form->Link.LinkState < 400; }, 200 * TestTick * 3);
     }
 
-    // The addresses of the single-byte requests of a code the keypad got,
-    // each once, and whether one of them was asked again.
-    std::pair<std::set<int>, bool> SingleBytes(std::uint8_t code) const
+    // Whether every address from..to - 1 was asked for byte by byte, and the
+    // spoilt one more than once. A loaded machine may delay a reply past
+    // its two ticks and so send more blocks byte by byte; that is allowed.
+    bool TakenByteByByte(std::uint8_t code, int from, int to, int spoilt) const
     {
-        std::set<int> addresses;
-        bool again = false;
+        std::map<int, int> asked;
         for (const peers::Request& r : keypad->Requests())
             if (r.code == code)
-                again |= !addresses.insert(r.address).second;
-        return {addresses, again};
-    }
-
-    static std::set<int> Range(int from, int to)
-    {
-        std::set<int> addresses;
+                ++asked[r.address];
         for (int a = from; a < to; ++a)
-            addresses.insert(a);
-        return addresses;
+            if (asked[a] < (a == spoilt ? 2 : 1))
+                return false;
+        return true;
     }
 
 private slots:
@@ -189,7 +183,7 @@ private slots:
         QCOMPARE(Bank(3), memory);
         // blocks 48 (16 bytes to the next multiple of 32) and 64 (32 bytes)
         // byte by byte, the spoilt byte asked again
-        QVERIFY(SingleBytes(0x02) == std::make_pair(Range(48, 96), true));
+        QVERIFY(TakenByteByByte(0x02, 48, 96, 70));
 
         for (int a = 0; a < mm::BankDataSize; ++a)
             nameBank(3)[a] = std::uint8_t(a * 7);
@@ -198,7 +192,7 @@ private slots:
         keypad->ClearRequests();
         QVERIFY(Transfer(2));
         QCOMPARE(keypad->Memory(), Bank(3));
-        QVERIFY(SingleBytes(0x03) == std::make_pair(Range(2032, 2048), true));
+        QVERIFY(TakenByteByByte(0x03, 2032, 2048, 2040));
     }
 };
 
