@@ -5,11 +5,16 @@
 #include "PortFixture.h"
 
 #include <atomic>
+#include <csignal>
+#include <ctime>
 #include <dirent.h>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <thread>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using Bytes = PortFixture::Bytes;
@@ -42,27 +47,63 @@ std::chrono::nanoseconds WriteReply(peers::PtyLine& line, const Bytes& reply)
     return longest;
 }
 
-// How often the port's reader has woken so far: the voluntary context
-// switches of the thread named comm-read.
-long ReaderWakeUps()
+// The thread id of the port's reader, the thread named comm-read; 0 when
+// there is none.
+pid_t ReaderThread()
 {
     DIR* tasks = opendir("/proc/self/task");
-    long wakeUps = -1;
+    pid_t reader = 0;
     while (dirent* task = tasks ? readdir(tasks) : nullptr) {
-        const std::string dir = std::string("/proc/self/task/") + task->d_name;
         std::string name;
-        std::getline(std::ifstream(dir + "/comm"), name);
-        if (name != "comm-read")
-            continue;
-        std::ifstream status(dir + "/status");
-        for (std::string field; status >> field;)
-            if (field == "voluntary_ctxt_switches:")
-                status >> wakeUps;
+        std::getline(std::ifstream(std::string("/proc/self/task/") + task->d_name + "/comm"), name);
+        if (name == "comm-read")
+            reader = pid_t(std::atol(task->d_name));
     }
     if (tasks)
         closedir(tasks);
+    return reader;
+}
+
+// How often the port's reader has woken so far: its voluntary context
+// switches.
+long ReaderWakeUps()
+{
+    const pid_t reader = ReaderThread();
+    if (reader == 0)
+        return -1;
+    std::ifstream status("/proc/self/task/" + std::to_string(reader) + "/status");
+    long wakeUps = -1;
+    for (std::string field; status >> field;)
+        if (field == "voluntary_ctxt_switches:")
+            status >> wakeUps;
     return wakeUps;
 }
+
+// Holds a thread up for 80 ms wherever it is, as a loaded machine does to a
+// thread it does not schedule: a signal whose handler sleeps.
+class Stall {
+public:
+    static constexpr auto Length = std::chrono::milliseconds(80);
+
+    Stall()
+    {
+        struct sigaction action {};
+        action.sa_handler = [](int) {
+            const timespec length{0, std::chrono::nanoseconds(Length).count()};
+            nanosleep(&length, nullptr);
+        };
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGUSR1, &action, &previous);
+    }
+    ~Stall() { sigaction(SIGUSR1, &previous, nullptr); }
+    Stall(const Stall&) = delete;
+    Stall& operator=(const Stall&) = delete;
+
+    static bool HoldUp(pid_t thread) { return syscall(SYS_tgkill, getpid(), thread, SIGUSR1) == 0; }
+
+private:
+    struct sigaction previous {};
+};
 
 // Every core spinning for as long as this lives.
 class BusyCores {
@@ -153,6 +194,30 @@ TEST_F(PortTest, AReplyStaysOneDeliveryWhileEveryCoreIsBusy)
     EXPECT_GE(proven, 5) << "the load held the writer up too often";
 }
 
+// A reader that does not run for 80 ms while a reply keeps coming finds the
+// rest of the reply waiting when it runs again, and takes it into the same
+// delivery: the line itself was never silent.
+TEST_F(PortTest, AReplyStaysOneDeliveryWhenTheReaderIsHeldUpWithinIt)
+{
+    ASSERT_TRUE(port.OpenPort());
+    const pid_t reader = ReaderThread();
+    ASSERT_NE(reader, 0);
+    Stall stall;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        chunks.clear();
+        Bytes reply = Pattern(21);
+        reply[0] = std::uint8_t(i);
+        ASSERT_TRUE(line.Write(Bytes(reply.begin(), reply.begin() + 3)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 * i));
+        ASSERT_TRUE(Stall::HoldUp(reader));
+        WriteReply(line, Bytes(reply.begin() + 3, reply.end()));
+        ASSERT_TRUE(WaitForChunks(1));
+        Settle(Stall::Length + 150ms); // room for a second part
+        EXPECT_EQ(chunks, std::vector<Bytes>{reply});
+    }
+}
+
 // Looks at the line 50 ms apart instead of a wake-up for every byte: a
 // 21-byte reply at 4800 bps (44 ms) costs its first byte, three looks.
 TEST_F(PortTest, TheReaderWakesAFewTimesPerReplyNotOncePerByte)
@@ -169,6 +234,7 @@ TEST_F(PortTest, TheReaderWakesAFewTimesPerReplyNotOncePerByte)
         sent.insert(sent.end(), reply.begin(), reply.end());
         Settle(150ms);
     }
+    ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() >= sent.size(); }, 3s, Pump));
     const long wakeUps = ReaderWakeUps() - before;
     EXPECT_EQ(Received(), sent);
     // a loaded machine may hold the writer up and split a reply: per chunk then
