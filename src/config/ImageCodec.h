@@ -23,6 +23,26 @@ const char* NumberAlphabet(int kind);
 // first. Any kind other than HexCode and ModemNumber shows a PanelNumber.
 std::string DecodeNumber(int kind, int index);
 
+// Sign k (0..15) of the number at 1-based image index `index`: the high nibble
+// of byte k / 2 for an even k, its low nibble for an odd one.
+std::uint8_t NumberSign(int index, int k);
+// Replaces that nibble alone; the other nibble of its byte stays.
+void SetNumberSign(int index, int k, std::uint8_t nibble);
+
+// A typed hexadecimal digit of either case as its nibble; any other
+// character, "0" included, is 0.
+std::uint8_t HexCharToNibble(char ch);
+
+// A typed sign as the nibble the alphabet of `kind` stores for it; a character
+// the alphabet does not take is 0. Both dots of a dialled number store 10, so
+// that the panel never sees the second one from the keyboard; "W" and "w" both
+// stand for the modem's wait for the dial tone.
+std::uint8_t CharToDigit(int kind, char ch);
+
+// Stores the typed sign as sign k of the number at `index` and returns the
+// nibble stored.
+std::uint8_t StoreDigit(int index, int kind, char ch, int k);
+
 // Stores a 24-bit mask high byte first at 1-based image index `index`.
 void SetMask24(int index, int mask);
 

@@ -92,7 +92,13 @@ constexpr int UartSpeedIndex = 510;
 constexpr int GsmOptions = 511;
 
 // telephone dialler
-constexpr int DiallerOptions = 512;       // 512..517
+constexpr int LineParameters = 512;       // option bits
+constexpr int HandShakeWait = 513;
+constexpr int DelayBetweenDial = 514;
+constexpr int VoiceErrorRepeats = 515;
+constexpr int VoiceMessageStart = 516;
+constexpr int VoiceMessageRepeats = 517;
+constexpr int PhoneNumbers = 8;           // voice numbers, and data numbers
 constexpr int VoiceCallPartitions = 518;  // 518..525
 constexpr int VoiceNumbers = 526;         // + 8(n-1)
 constexpr int DataProtocols = 590;        // 590..597
@@ -100,11 +106,22 @@ constexpr int DataOptions = 598;          // 598..605
 constexpr int DataNumbers = 606;          // + 8(n-1)
 constexpr int PhoneNumberSize = 8;        // 16 nibbles
 
-constexpr int EventCodes = 670;           // 670..981 without the two fields below
+// monitoring-station event codes: one byte per event, the groups one after the
+// other from 670, around the two modem fields that lie among them
+constexpr int EventCodes = 670;
 constexpr int RemoteAccessCode = 886;     // 8 bytes, 16 hexadecimal nibbles
 constexpr int PanelPhoneNumber = 918;     // 8 bytes, the number the PC modem dials
-constexpr int DiallerSettings = 982;      // 982..1012
+constexpr int EventCodesEnd = 982;        // first byte after the event codes
+constexpr int VoiceBackupNumbers = 982;   // 982..989
+constexpr int PacketMessages = 990;
+constexpr int ErrorCalls = 991;
+constexpr int MessageRepeats = 992;
 constexpr int ObjectIds = 993;            // 2 bytes per data number, 993..1008
+constexpr int ObjectIdSize = 2;           // 4 hexadecimal nibbles
+constexpr int MinuteTestPeriod = 1009;
+constexpr int DailyTestHour = 1010;
+constexpr int DailyTestMinute = 1011;
+constexpr int VoiceMessageTime = 1012;
 constexpr int KeypadReturnTime = 1013;
 constexpr int ModemRings = 1014;
 constexpr int ModemBlockingMinutes = 1015;
@@ -124,8 +141,8 @@ constexpr int RadioTestInterval = 1054;   // minutes
 constexpr int RadioAnswers = 1055;        // answers to a query
 constexpr int RadioMessageRepeats = 1056;
 
-constexpr int DataOptions2 = 1057;
-constexpr int PhoneEnable = 1058;         // one byte per reporting group, 1058..1072
+constexpr int DataCallOptions = 1057;
+constexpr int PhoneEnable = 1058;         // one byte per event group, 1058..1072: number 1 = bit 7
 constexpr int DataBackupNumbers = 1073;   // 1073..1080
 
 constexpr int GsmDisableTime = 1105;
