@@ -1,8 +1,12 @@
 #include "config/CfgImage.h"
+#include "platform/WindowsDir.h"
 #include "platform/qt/ExtPageControl.h"
+#include "platform/qt/SpinEdit.h"
 #include "support/FormFixture.h"
 #include "ui/editor/ConfigEditor.h"
+#include "ui/editor/pages/PhonePage.h"
 
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -18,8 +22,30 @@ const char* const Pages[] = {"Zone", "Partition", "Timer", "System", "Keypad", "
 constexpr int GprsRestart = mm::GprsTimes + 3; // the ISP restart, 1..255 minutes
 const char* const RadioSubTabs[] = {"RadioOption", "RadioRepeater", "RadioInput"};
 
+// Shows every sub-tab of the telephone-line page at every number it has, and
+// every node of the event tree.
+void SweepPhonePage(FormFixture& fixture)
+{
+    ConfigEditor& editor = fixture.editor();
+    auto& page = *static_cast<PhonePage*>(editor.Page("Phone"));
+    editor.SetPhonePageShown(true);
+    editor.ShowPage("Phone");
+    for (QWidget* subTab : {page.LineOptions, page.LineVoiceCall, page.LineDataCall, page.LinePhoneNumber,
+                            page.LineDataCodes, page.LineModem}) {
+        page.ExtPageControl4->SetActivePage(subTab);
+        const bool numbered = subTab == page.LineVoiceCall || subTab == page.LinePhoneNumber;
+        for (int n = 1; n <= (numbered ? mm::PhoneNumbers : 1); ++n) {
+            editor.SpinEdit1->SetValue(n);
+            editor.ExtPageControl2Change();
+        }
+        if (subTab == page.LineDataCodes)
+            for (QTreeWidgetItemIterator node(page.TreeView1); *node; ++node)
+                page.TreeView1->setCurrentItem(*node);
+    }
+}
+
 // Shows every item of every page, every sub-tab of the Radio page and each of
-// its alarm inputs in the strip.
+// its alarm inputs in the strip, and the telephone-line page.
 void SweepPages(FormFixture& fixture)
 {
     for (const char* page : Pages)
@@ -33,6 +59,7 @@ void SweepPages(FormFixture& fixture)
         fixture.editor().ExtPageControl2Change();
     }
     fixture.editor().ZoneBoxClick();
+    SweepPhonePage(fixture);
 }
 
 bool In(int offset, int first, int count) { return offset >= first && offset < first + count; }
@@ -91,8 +118,30 @@ int Stored(int offset, int before)
     for (int byte : {mm::usercode::Digits12, mm::usercode::Digits34, mm::usercode::Digits56})
         if (InRecords(offset, mm::UserCodeRecords, mm::UserCodeRecordSize, mm::UserCodes, byte))
             return StoredDigits(before);
+    for (int atLeastOne : {mm::HandShakeWait, mm::DelayBetweenDial, mm::VoiceErrorRepeats, mm::VoiceMessageStart,
+                           mm::VoiceMessageRepeats, mm::PacketMessages, mm::MessageRepeats})
+        if (offset == atLeastOne)
+            return std::max(before, 1);
+    if (In(offset, mm::VoiceBackupNumbers, mm::PhoneNumbers) || In(offset, mm::DataBackupNumbers, mm::PhoneNumbers))
+        return std::min(before, 8);
+    if (In(offset, mm::DataProtocols, mm::PhoneNumbers))
+        return std::min(before, 4);
+    if (offset == mm::DailyTestHour)
+        return std::min(before, 23);
+    if (offset == mm::DailyTestMinute)
+        return std::min(before, 59);
     return before;
 }
+
+
+// A settings file with every key the modem sub-tab reads: the values it cannot
+// take, and what it makes of the file.
+const char* const ModemSettings = "[Communication]\r\nDir=/velor\r\nBell=2\r\nDial type=7\r\nDetect line tone=1\r\n"
+                                  "Speaker=-3\r\nPhoneTab=1\r\n\r\n[Modem database]\r\n0=Default modem\r\n"
+                                  "1=Hayes\r\n\r\n[Active modem]\r\nName=Hayes\r\nCommands=13\r\n";
+const char* const ModemSettingsShown = "[Communication]\r\nDir=/velor\r\nBell=2\r\nDial type=0\r\nDetect line tone=1\r\n"
+                                       "Speaker=0\r\nPhoneTab=1\r\n\r\n[Modem database]\r\n0=Default modem\r\n"
+                                       "1=Hayes\r\n\r\n[Active modem]\r\nName=Hayes\r\nCommands=13\r\n";
 
 } // namespace
 
@@ -101,11 +150,14 @@ class EditorImageTest : public QObject {
 
     std::unique_ptr<FormFixture> f;
 
-    // Shows every item of every page and checks every byte of the image, and
-    // that the installer access code (outside the image) only lost the digits
-    // its fields cannot show.
+    // Shows every item of every page and checks every byte of the image, that
+    // the installer access code (outside the image) only lost the digits its
+    // fields cannot show, and that the settings file changed only in the
+    // modem settings that could not be shown.
     void sweepAndCheck()
     {
+        const std::string settings = platform::ProfilePath("q_link.ini");
+        TempWinDir::write(settings, ModemSettings);
         const ImageCopy before = CopyOfImage();
         const std::uint8_t initBefore[2] = {InitInstallCode[0], InitInstallCode[1]};
         SweepPages(*f);
@@ -114,6 +166,7 @@ class EditorImageTest : public QObject {
                 QFAIL(qPrintable(QString("byte %1: %2 became %3").arg(i).arg(before[i]).arg(CfgImage[i])));
         QCOMPARE(InitInstallCode[0], StoredBcd(initBefore[0]));
         QCOMPARE(InitInstallCode[1], StoredBcd(initBefore[1]));
+        QCOMPARE(TempWinDir::read(settings), std::string(ModemSettingsShown));
     }
 
     void randomImage(unsigned seed)
@@ -143,6 +196,9 @@ private slots:
         expected[GprsRestart] = {0, 1};
         for (int keypad = 1; keypad <= mm::Keypads; ++keypad)
             expected[mm::KeypadRecords + mm::KeypadRecordSize * (keypad - 1) + mm::keypad::Partition] = {0, 1};
+        for (int atLeastOne : {mm::HandShakeWait, mm::DelayBetweenDial, mm::VoiceErrorRepeats, mm::VoiceMessageStart,
+                               mm::VoiceMessageRepeats, mm::PacketMessages, mm::MessageRepeats})
+            expected[atLeastOne] = {0, 1};
         SweepPages(*f);
         QCOMPARE(ChangesSince(before), expected);
         QCOMPARE(InitInstallCode[0], 0x71);

@@ -87,14 +87,15 @@ inline QString LabelText(const FormFixture& fixture, const QString& name)
 inline QString Sk(const char* sk, const char* en) { return QString::fromUtf8(txt::slovak() ? sk : en); }
 
 // Tests of an editor page: every test function starts with a fresh main window,
-// shown and active, on the cleared start-up image.
+// shown and active, on the cleared start-up image. A suite that prepares more
+// has an init() of its own that calls this one first.
 class EditorPageTest : public QObject {
     Q_OBJECT
 
 protected:
     std::unique_ptr<FormFixture> f;
 
-private slots:
+protected slots:
     void init()
     {
         f = std::make_unique<FormFixture>();

@@ -4,10 +4,19 @@
 #include "platform/qt/SpinEdit.h"
 
 #include <QCheckBox>
+#include <QString>
 
 int FieldValue(const TSpinEdit& field)
 {
     return field.IsEmpty() ? field.MinValue() : field.Value();
+}
+
+char TypedSign(const QString& text)
+{
+    if (text.isEmpty())
+        return '0';
+    const char16_t c = text.front().unicode();
+    return c < 0x80 ? char(c) : '\0';
 }
 
 std::uint32_t ComposeBits(std::span<QCheckBox* const> boxes)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QCheckBox;
+class QString;
 class TSpinEdit;
 
 // Bindings between editor controls and the bytes of the image. The image is the
@@ -28,6 +29,10 @@ inline ImageAddress Fixed(int offset)
 // The value a spin field's writer stores: the field's minimum while its text
 // is empty, else the value it shows (its low 8 bits go into a byte).
 int FieldValue(const TSpinEdit& field);
+
+// The sign a one-character box holds: its first character, "0" while the box
+// is empty. A character beyond ASCII is a sign of no alphabet (NUL).
+char TypedSign(const QString& text);
 
 // A row of check boxes read as bits, the first box the highest bit: eight
 // boxes make a byte, twenty-four a zone mask.

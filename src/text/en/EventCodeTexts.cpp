@@ -1,0 +1,66 @@
+#include "text/EventCodeTexts.h"
+
+namespace txt {
+
+const EventCodeTexts& eventCodeTexts()
+{
+    static const EventCodeTexts t{
+        .Groups = {"Zone ALARM",
+                   "Zone ALARM - Restore",
+                   "Zone TAMPER",
+                   "Zone TAMPER - Restore",
+                   "Zone TROUBLE",
+                   "Zone TROUBLE - Restore",
+                   "Zone BYPASS",
+                   "Zone Un-BYPASS",
+                   "User ARM",
+                   "User DisARM",
+                   "Other ARM",
+                   "Other DisARM",
+                   "System TROUBLE",
+                   "System TROUBLE - Restore",
+                   "System SERVICE"},
+        .Prefixes = {"ALARM zone ",
+                     "Restore ALARM zone ",
+                     "TAMPER zone ",
+                     "Restore TAMPER zone ",
+                     "TROUBLE zone ",
+                     "Restore TROUBLE zone ",
+                     "BYPASS zone ",
+                     "Un-BYPASS zone ",
+                     "ARM user ",
+                     "DisARM user ",
+                     "Other ARM partition ",
+                     "Other DisARM partition "},
+        .SystemTroubles = {"Lost power ~230 V",
+                           "Discharge BATTERY",
+                           "GPRS - lost connection",
+                           "Real Time Clock is UnSET !",
+                           "Start INSTALL mode",
+                           "TROUBLE on outputs",
+                           "Keypads ADDRESS invalid",
+                           "Keypad TAMPER ALARM",
+                           "Tx phone buffer is FULL",
+                           "Not used", "Not used", "Not used", "Not used",
+                           "Not used", "Not used", "Not used"},
+        .SystemRestores = {"Power ~230V is OK",
+                           "BATTERY charged",
+                           "GPRS - restore connection",
+                           "Real Time Clock is SET OK",
+                           "Stop INSTALL mode",
+                           "Restore OUTPUT TROUBLE",
+                           "Restore keypad ADDRESS trouble",
+                           "Restore keypad TAMPER alarm",
+                           "Tx phone buffer is CLEAR",
+                           "Not used", "Not used", "Not used", "Not used",
+                           "Not used", "Not used", "Not used"},
+        .Service = {"DURESS DisARM code ALARM",
+                    "System RESTART (Power ON)",
+                    "5 x invalid user code ALARM",
+                    "Phone line test - ALARM",
+                    "Not used", "Not used", "Not used", "Not used"},
+    };
+    return t;
+}
+
+} // namespace txt

@@ -1,0 +1,66 @@
+#include "text/EventCodeTexts.h"
+
+namespace txt {
+
+const EventCodeTexts& eventCodeTexts()
+{
+    static const EventCodeTexts t{
+        .Groups = {"Zóny POPLACH",
+                   "Zóny POPLACH - Obnova",
+                   "Zóny TAMPER",
+                   "Zóny TAMPER - Obnova",
+                   "Zóny PORUCHA",
+                   "Zóny PORUCHA - Obnova",
+                   "Zóny IZOLOVANIE",
+                   "Zóny IZOLOVANIE - Obnova",
+                   "Užívateľ ZAPNUTIE",
+                   "Užívateľ VYPNUTIE",
+                   "Skupina - iné ZAPNUTIE",
+                   "Skupina - iné VYPNUTIE",
+                   "Systém PORUCHY",
+                   "Systém PORUCHY - Obnova",
+                   "System SERVICE"},
+        .Prefixes = {"POPLACH zóny ",
+                     "Obnova POPLACH zóny ",
+                     "TAMPER zóny ",
+                     "Obnova TAMPER zóny ",
+                     "PORUCHA zóny ",
+                     "Obnova PORUCHA zóny ",
+                     "IZOLOVANIE zóny ",
+                     "Obnova IZOLOVANIE zóny ",
+                     "ZAPNUTIE užívateľ ",
+                     "VYPNUTIE užívateľ ",
+                     "Iné ZAPNUTIE skupiny ",
+                     "Iné VYPNUTIE skupiny "},
+        .SystemTroubles = {"Výpadok ~230 V",
+                           "Nefunkčný AKUMULÁTOR",
+                           "GPRS - chyba pripojenie",
+                           "Výpadok RTC (čas/dátum)",
+                           "Štart INSTALL režimu",
+                           "PORUCHA výstupov OUTx",
+                           "Neplatná ADRESA klávesnice",
+                           "TAMPER klávesnice",
+                           "Vysielaci buffer je plný",
+                           "Nepoužité", "Nepoužité", "Nepoužité", "Nepoužité",
+                           "Nepoužité", "Nepoužité", "Nepoužité"},
+        .SystemRestores = {"Obnova ~230V",
+                           "AKUMULÁTOR je v norme",
+                           "GPRS - obnova spojenia",
+                           "Nastavenie RTC (čas/dátum)",
+                           "Stop INSTALL režimu",
+                           "Obnova výstupov OUTx",
+                           "Obnova ADRESY klávesnice",
+                           "Obnova TAMPER klávesnice",
+                           "Vysielaci buffer je prázdný",
+                           "Nepoužité", "Nepoužité", "Nepoužité", "Nepoužité",
+                           "Nepoužité", "Nepoužité", "Nepoužité"},
+        .Service = {"Vypnutie nátlakovým kódom",
+                    "Systém REŠTART (zapnuté napájanie)",
+                    "5 x neplatný kód",
+                    "POPLACH - test telefónnej linky",
+                    "Nepoužité", "Nepoužité", "Nepoužité", "Nepoužité"},
+    };
+    return t;
+}
+
+} // namespace txt
