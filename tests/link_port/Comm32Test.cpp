@@ -1,6 +1,7 @@
 // The serial port object on real pseudo-terminals: the test plays the device
 // at the master end, the port object opens the slave end through the COM
 // device map.
+#include "config/LinkSpeeds.h"
 #include "platform/ComPorts.h"
 #include "PortFixture.h"
 
@@ -316,6 +317,19 @@ TEST_F(PortTest, ReopeningAtAnotherSpeedWaitsForItsOwnThreads)
     EXPECT_EQ(chunks[0], (Bytes{0x06, 0x00, 0xF9}));
 }
 
+// Every rate of the modem list reaches the device as it is, 14400 and 56000
+// too, which have no code of their own.
+TEST_F(PortTest, EveryModemRateIsSetOnTheDeviceExactly)
+{
+    for (int rate : BaudRateTable) {
+        SCOPED_TRACE(rate);
+        port.BaudRate = std::uint32_t(rate);
+        ASSERT_TRUE(port.OpenPort());
+        EXPECT_EQ(line.Speed(), std::uint32_t(rate));
+        port.ClosePort();
+    }
+}
+
 TEST_F(PortTest, HeldPortIsExclusiveAndFailsTheProbeUntilClosed)
 {
     ASSERT_TRUE(port.OpenPort());
@@ -338,6 +352,7 @@ TEST_F(PortTest, DeviceThatCannotServeRaisesItsError)
     };
     const Case cases[] = {
         {"missing device", [](PortTest& t) { t.Connect(t.dir.file("absent")); }, "Error opening com port", false},
+        {"no serial line, so no speed", [](PortTest& t) { t.Connect("/dev/null"); }, "Error opening com port", false},
         {"not a character device",
          [](PortTest& t) {
              TempWinDir::write(t.dir.file("plain"), "x");

@@ -1,5 +1,6 @@
 #include "peers/PtyLine.h"
 
+#include "platform/LineSpeed.h"
 #include "platform/WindowsDir.h"
 
 #include <algorithm>
@@ -21,19 +22,6 @@ namespace {
 
 // A write that makes no progress for this long finds nobody reading.
 constexpr int StuckWriteMs = 10000;
-
-std::uint32_t BitsPerSecond(speed_t code)
-{
-    static const struct { speed_t code; std::uint32_t bps; } speeds[] = {
-        {B110, 110}, {B300, 300}, {B600, 600}, {B1200, 1200}, {B2400, 2400}, {B4800, 4800},
-        {B9600, 9600}, {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200},
-        {B230400, 230400},
-    };
-    for (const auto& s : speeds)
-        if (s.code == code)
-            return s.bps;
-    return 0;
-}
 
 std::string ComLinkPath(int port)
 {
@@ -135,10 +123,7 @@ PtyLine::Heard PtyLine::Listen(int stopFd, int timeoutMs, std::vector<std::uint8
 
 std::uint32_t PtyLine::Speed() const
 {
-    termios t{};
-    if (Master < 0 || tcgetattr(Master, &t) != 0)
-        return 0;
-    return BitsPerSecond(cfgetospeed(&t));
+    return Master < 0 ? 0 : platform::LineSpeed(Master);
 }
 
 bool PtyLine::Exclusive() const

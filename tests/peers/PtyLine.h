@@ -43,8 +43,8 @@ public:
     // the device go away.
     void HangUp();
 
-    // The speed the port object set (0 when unknown), and whether it holds
-    // the terminal in exclusive mode.
+    // The speed the port object set, as the terminal reports it (0 when
+    // unknown), and whether the port object holds it in exclusive mode.
     std::uint32_t Speed() const;
     bool Exclusive() const;
 

@@ -1,6 +1,7 @@
 #include "link/qt/Comm32.h"
 
 #include "platform/ComPorts.h"
+#include "platform/LineSpeed.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -63,25 +64,6 @@ public:
     TPortReadyEvent(int opening, bool writer) : TPortEvent(WM_PORT_READY, opening), Writer(writer) {}
     const bool Writer;
 };
-
-speed_t SpeedCode(std::uint32_t baud)
-{
-    switch (baud) {
-    case 110: return B110;
-    case 300: return B300;
-    case 600: return B600;
-    case 1200: return B1200;
-    case 2400: return B2400;
-    case 4800: return B4800;
-    case 9600: return B9600;
-    case 19200: return B19200;
-    case 38400: return B38400;
-    case 57600: return B57600;
-    case 115200: return B115200;
-    case 230400: return B230400;
-    default: return B0; // not a speed the line knows: keep the device's
-    }
-}
 
 bool Signalled(int eventFd)
 {
@@ -413,13 +395,15 @@ private:
 // Raw, so that every byte passes as it is, with the four settings of the
 // port on top of what the device holds. In-band flow control goes too: a
 // terminal's XON and XOFF are data bytes on this line. Hardware flow control,
-// the handshake lines and the rest stay as they are. A device that refuses the
-// settings is still used.
-void ApplyLineSettings(int fd, const TComm32& port)
+// the handshake lines and the rest stay as they are. Data bits, parity and
+// stop bits a device refuses are left to it (a pseudo-terminal takes 8N1
+// only); a speed it cannot take is refused, so that the line never runs at
+// another speed than the one chosen. False then.
+bool ApplyLineSettings(int fd, const TComm32& port)
 {
     termios t{};
     if (tcgetattr(fd, &t) != 0)
-        return;
+        return false;
     t.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
     t.c_oflag &= ~OPOST;
     t.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
@@ -427,10 +411,6 @@ void ApplyLineSettings(int fd, const TComm32& port)
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
 
-    if (const speed_t speed = SpeedCode(port.BaudRate); speed != B0) {
-        cfsetispeed(&t, speed);
-        cfsetospeed(&t, speed);
-    }
     static constexpr tcflag_t sizes[] = {CS5, CS6, CS7, CS8};
     if (port.ByteSize >= 5 && port.ByteSize <= 8)
         t.c_cflag = (t.c_cflag & ~CSIZE) | sizes[port.ByteSize - 5];
@@ -446,6 +426,7 @@ void ApplyLineSettings(int fd, const TComm32& port)
     default: break;
     }
     tcsetattr(fd, TCSANOW, &t);
+    return platform::SetLineSpeed(fd, port.BaudRate);
 }
 
 // Opens the device for this program alone. The lock is what the free-port
@@ -487,7 +468,8 @@ bool TComm32::OpenPort()
     Device = platform::ComDevicePath(PortNumber);
     auto line = std::make_shared<TCommLine>();
     line->Fd = OpenDevice(Device);
-    ApplyLineSettings(line->Fd, *this);
+    if (!ApplyLineSettings(line->Fd, *this))
+        throw ECommsError("Error opening com port");
     line->CloseFd = NewEventFd();
     line->WakeFd = NewEventFd();
     if (line->CloseFd < 0 || line->WakeFd < 0)

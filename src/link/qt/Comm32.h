@@ -58,9 +58,10 @@ public:
     // as it is), starts both threads and waits, running the GUI thread's
     // events meanwhile, until both report that they run or one reports a
     // fault. Raises ECommsError "Already have a comm file open", "Error opening
-    // com port" (absent, held by another port object, no rights) or "File
-    // handle is not a comm handle. " (not a character device). Returns false
-    // only when the close signal cannot be made; the port is then closed.
+    // com port" (absent, held by another port object, no rights, no serial
+    // line, or one that cannot take BaudRate) or "File handle is not a comm
+    // handle. " (not a character device). Returns false only when the close
+    // signal cannot be made; the port is then closed.
     bool OpenPort();
 
     // Stops the reader, then the writer, drops what is still queued or unread,
