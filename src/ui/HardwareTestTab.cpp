@@ -112,6 +112,15 @@ void HardwareTestTab::ShowTestResult(std::size_t test, const QString& text) { Re
 // A completed run: the caption reads "Run TEST" in both editions.
 void HardwareTestTab::EndTestRun() { Button7->setText(Q(txt::hardwareTestTexts().Button7Done)); }
 
+// The caption must not offer to stop a run that is over: a click on it would
+// start a new one, journal clearing and factory default included.
+void HardwareTestTab::RunStoppedByMode()
+{
+    const auto& t = txt::hardwareTestTexts();
+    if (Button7->text() == Q(t.Button7Stop))
+        Button7->setText(Q(t.Button7Start));
+}
+
 void HardwareTestTab::CheckAll(bool checked)
 {
     for (TBitCheckBox* box : Boxes)

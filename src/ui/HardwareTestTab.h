@@ -31,6 +31,8 @@ public:
     bool TestBoxChecked(std::size_t test) const;
     void ShowTestResult(std::size_t test, const QString& text);
     void EndTestRun();
+    // A mode command has ended the run under way.
+    void RunStoppedByMode();
 
     void Button6Click();
     void Button7Click();

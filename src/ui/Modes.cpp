@@ -29,6 +29,7 @@ void TForm1::SelectMode(bool test)
     Link.LinkMode = test ? 0 : 3;
     Link.LinkState = 0;
     Link.LinkStep = 0;
+    TabSheet1->RunStoppedByMode();
     ExtPageControl1Change();
     TabSheet4->ShowPage("Zone");
     TabSheet4->ExtPageControl2Change();

@@ -174,6 +174,35 @@ private slots:
         QCOMPARE(button->text(), QString("Run TEST"));
     }
 
+    // The status tab and back keeps a run with its caption and results, and
+    // starts the page with an empty log; a mode command ends the run, and the
+    // button no longer offers to stop it.
+    void aTabSwitchKeepsTheRunAModeCommandEndsIt()
+    {
+        QPushButton* button = find<QPushButton>("Button7");
+        button->click();
+        form().TabSheet1->ShowTestResult(0, "OK");
+        form().Link.LinkStep = 20;
+        form().Link.LinkState = 22;
+        form().TabSheet1->AddLogLine("TxD = ^D1^00");
+
+        form().ExtPageControl1->SetActivePage(form().TabSheet15);
+        QCOMPARE(form().Link.LinkMode, 6);
+        form().ExtPageControl1->SetActivePage(form().TabSheet1);
+        QCOMPARE(form().Link.LinkMode, 0);
+        QCOMPARE(form().Link.LinkState, 0);
+        QCOMPARE(form().Link.LinkStep, 20);
+        QCOMPARE(button->text(), QString("Stop TEST"));
+        QCOMPARE(find<QLabel>("l_RAM")->text(), QString("OK"));
+        QVERIFY(form().TabSheet1->LogLines().isEmpty());
+
+        form().Connection1->trigger();
+        form().Test1->trigger();
+        QCOMPARE(form().Link.LinkStep, 0);
+        QCOMPARE(button->text(), Edition("Štart TEST", "Run TEST"));
+        QCOMPARE(find<QLabel>("l_RAM")->text(), QString("OK"));
+    }
+
     // The memo lays the log out only while the page is on the screen, and
     // then shows every line the log holds.
     void theLogReachesTheMemoOnlyWhenItIsShown()
