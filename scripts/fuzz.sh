@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELOR_FUZZ=ON >/dev/null
-fuzzers=(fuzz_config_file fuzz_users_file fuzz_local_reply fuzz_journal fuzz_keypad_reply fuzz_ini_text)
+fuzzers=(fuzz_config_file fuzz_users_file fuzz_local_reply fuzz_journal fuzz_keypad_reply fuzz_ini_text fuzz_modem_reply)
 cmake --build build/fuzz --target "${fuzzers[@]}"
 for fuzzer in "${fuzzers[@]}"; do
   mkdir -p "build/fuzz/corpus/$fuzzer"

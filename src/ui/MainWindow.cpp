@@ -62,14 +62,13 @@ TForm1::TForm1(QWidget* parent)
     Timer1 = NewTimer(this, "Timer1", 200);
     ModemTimer = NewTimer(this, "ModemTimer", 200);
     TimeOut = NewTimer(this, "TimeOut", 100);
-    ModemTimer->start();
-    TimeOut->start();
 
     BuildMenu();
     BuildPages();
     StatusBar1 = new TStatusBar(this, "StatusBar1", {315, 50});
     setStatusBar(StatusBar1);
     ConnectLink();
+    ConnectModem();
     ConnectFileCommands();
     FormCreate();
 

@@ -16,14 +16,15 @@ class QMenu;
 class QTimer;
 class StatusTab;
 class TExtPageControl;
+class TModemLink;
 class TStatusBar;
 
 // The main window. Its creation sets up everything that lives for the whole
 // run; its handlers are split over several files by what they serve:
 // MainWindow.cpp (start, menu, life cycle), Modes.cpp (the two working modes
 // and the top tab switch), MainWindowLink.cpp (the local link and the
-// connection settings), MainWindowFiles.cpp (configuration files, log-in and
-// user administration).
+// connection settings), MainWindowModem.cpp (the modem link),
+// MainWindowFiles.cpp (configuration files, log-in and user administration).
 class TForm1 : public QMainWindow, private LocalLinkWindow {
     Q_OBJECT
 public:
@@ -54,6 +55,13 @@ public:
     void SpeedButton4Click();
     void LocalCfgClick();
     void ModemCfgClick();
+
+    // The modem link's starters on the telephone line page's modem sub-page
+    // (MainWindowModem.cpp); its engine ticks on ModemTimer and TimeOut.
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn15Click();
+    TModemLink* ModemLink;
 
     // The local link engine's shared state.
     LocalLinkState Link;
@@ -104,6 +112,7 @@ private:
     bool OpenPortAtStart(TComm32& port, int number);
     void CreatePorts();
     void ConnectLink();
+    void ConnectModem();
     void SelectLinkItem(int item);
 
     // what the engine shows and sends (MainWindowLink.cpp)

@@ -13,13 +13,13 @@
 #include "platform/qt/Widgets.h"
 #include "text/LinkTexts.h"
 #include "ui/HardwareTestTab.h"
+#include "ui/LocalClock.h"
 #include "ui/StatusTab.h"
 #include "ui/editor/ConfigEditor.h"
 #include "ui/lcd/LcdKeypadTab.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateTime>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -181,13 +181,7 @@ void TForm1::AddLogLine(const std::string& line) { TabSheet1->AddLogLine(QString
 
 void TForm1::SendLocal(const std::uint8_t* data, int count) { LocalPort.SendBytes(data, std::uint16_t(count)); }
 
-LocalTime TForm1::Now() const
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
-}
+LocalTime TForm1::Now() const { return CurrentLocalTime(); }
 
 void TForm1::PaintStatus(const StatusPaint& paint) { TabSheet15->Paint(paint); }
 

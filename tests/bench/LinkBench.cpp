@@ -86,5 +86,6 @@ int main(int argc, char** argv)
     PanelFigures(1);
     KeypadFigures(2);
     StatusTestFigures(3);
+    ModemFigures(4);
     return 0;
 }

@@ -2,11 +2,14 @@
 // panel: the script positions, dialling failures, the three processes, bad
 // replies and time-outs, "&STOP", the starters, and timers that rest when the
 // engine has nothing to do. Every path ends with the modem hung up.
-#include "ModemRig.h"
+#include "peers/ModemRig.h"
 
 #include "config/AccessSettings.h"
+#include "config/CfgImage.h"
+#include "config/SettingsFile.h"
 #include "link/ModemSecurity.h"
 #include "text/Edition.h"
+#include "support/TempWinDir.h"
 #include "text/ModemTexts.h"
 
 #include <gtest/gtest.h>
@@ -65,17 +68,41 @@ Bytes Pattern(int size, int seed)
 
 Bytes Image(int from, int to) { return Bytes(CfgImage + from, CfgImage + to); }
 
+// A settings file whose default modem section is there already, so that a
+// process writes back only the active modem's name and command count.
+const std::string& SettingsWithDefaultModem()
+{
+    static const std::string settings = [] {
+        TempWinDir dir;
+        auto ini = SettingsFile();
+        LoadModemScripts(ini);
+        return TempWinDir::read(dir.file("q_link.ini"));
+    }();
+    return settings;
+}
+
 std::string Failure(const char* text) { return std::string(txt::modemTexts().FailureTitle) + ": " + text; }
 
 class ModemEngineTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TempWinDir> dir;
     std::unique_ptr<ModemRig> rig;
 
     void SetUp() override
     {
         StartupReset();
+        rig.reset();
+        dir = std::make_unique<TempWinDir>();
+        Settings(SettingsWithDefaultModem());
         rig = std::make_unique<ModemRig>();
         ASSERT_TRUE(rig->RunUntil([this] { return rig->Resting(); }));
+    }
+
+    // The panel's memory, whose remote access code the image then holds too.
+    void PanelMemory(const Bytes& memory)
+    {
+        rig->peer.Memory = memory;
+        std::copy_n(memory.begin() + mm::RemoteAccessCode, 8, CfgImage + mm::RemoteAccessCode);
     }
 
     // The panel takes the remote access code the image holds.
@@ -86,7 +113,7 @@ protected:
         rig->peer.SetAccessCode(code);
     }
 
-    void Settings(const std::string& text) { TempWinDir::write(rig->dir.file("q_link.ini"), text); }
+    void Settings(const std::string& text) { TempWinDir::write(dir->file("q_link.ini"), text); }
     const std::vector<std::string>& Commands() const { return rig->peer.Commands; }
 
     // Where the modem was told to escape to command mode, or the end.
@@ -196,7 +223,7 @@ TEST_F(ModemEngineTest, ABusyOrDeadLineHangsUpAndRunsTheWholeScriptAgain)
 TEST_F(ModemEngineTest, AReadTakes32BlocksIntoTheFirst2048BytesOfTheImage)
 {
     const Bytes memory = Pattern(2048, 7);
-    rig->peer.Memory = memory;
+    PanelMemory(memory);
     const Bytes tail = Pattern(mm::ImageSize - 2048, 3);
     std::copy(tail.begin(), tail.end(), CfgImage + 2048);
 
@@ -227,6 +254,7 @@ TEST_F(ModemEngineTest, AWriteSendsTwentyBlocksAndHasThemStored)
     MatchAccessCode();
     const Bytes memory = Pattern(2048, 5);
     rig->peer.Memory = memory;
+    MatchAccessCode();
 
     rig->Run(ModemProcessKind::Write);
     std::vector<int> addresses;
@@ -237,6 +265,9 @@ TEST_F(ModemEngineTest, AWriteSendsTwentyBlocksAndHasThemStored)
     EXPECT_EQ(rig->peer.StoreCount, 1);
     EXPECT_EQ(Bytes(rig->peer.Memory.begin(), rig->peer.Memory.begin() + 1280), Image(0, 1280));
     EXPECT_EQ(Bytes(rig->peer.Memory.begin() + 1280, rig->peer.Memory.end()), Bytes(memory.begin() + 1280, memory.end()));
+    EXPECT_TRUE(std::equal(image.begin() + mm::RemoteAccessCode, image.begin() + mm::RemoteAccessCode + 8,
+                           rig->peer.Memory.begin() + mm::RemoteAccessCode))
+        << "the panel's access code is the one written";
     EXPECT_EQ(ProgressShown(txt::modemTexts().WriteProgress),
               (std::vector<int>{0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95}));
     const auto& t = txt::modemTexts();
@@ -298,7 +329,7 @@ TEST_F(ModemEngineTest, ABadReplyGetsANewAccessTestAndTheSameRequestAgain)
         SCOPED_TRACE(std::string(peers::ModemMisbehaviourName(c.kind)) + " " + std::to_string(c.command));
         SetUp();
         const Bytes memory = Pattern(2048, 3);
-        rig->peer.Memory = memory;
+        PanelMemory(memory);
         rig->peer.Misbehave(c.kind, 1, On(c.command, c.address));
         const auto process = c.command == ReadCmd || c.command == AccessCmd ? ModemProcessKind::Read
                            : c.command == WriteCmd                        ? ModemProcessKind::Write
@@ -445,11 +476,11 @@ TEST_F(ModemEngineTest, TheKeysComeFromTheImageAndTheSettingsAsTheyAreAtTheStart
         SCOPED_TRACE(c.name);
         SetUp();
         Settings(settings);
-        rig->peer.SetAccessCode(code);
         rig->peer.SetRoundConstant(c.panelRoundConstant);
+        rig->peer.Memory = Pattern(2048, 9);
+        rig->peer.SetAccessCode(code);
         if (c.codeInImage)
             std::copy(code.begin(), code.end(), CfgImage + mm::RemoteAccessCode);
-        rig->peer.Memory = Pattern(2048, 9);
         rig->Run(ModemProcessKind::Read);
         EXPECT_EQ(rig->Count(ReadCmd), c.passes ? 32 : 0);
         EXPECT_EQ(rig->failures.size(), c.passes ? 0u : 1u);
@@ -464,7 +495,7 @@ TEST_F(ModemEngineTest, TheKeysComeFromTheImageAndTheSettingsAsTheyAreAtTheStart
             const ModemPayload expected = ModemChallengeBytes(access->tag, {3, 0x10, 5, 0x20});
             EXPECT_TRUE(std::equal(expected.begin(), expected.end(), access->data.begin() + 2));
         }
-        const std::string file = TempWinDir::read(rig->dir.file("q_link.ini"));
+        const std::string file = TempWinDir::read(dir->file("q_link.ini"));
         EXPECT_EQ(file.substr(0, settings.size()), settings) << "the secrets are never written";
         EXPECT_EQ(file.find("Access", settings.size()), std::string::npos);
         ExpectHungUp();

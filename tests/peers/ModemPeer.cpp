@@ -2,6 +2,7 @@
 
 #include "config/AccessSettings.h"
 #include "config/Cipher.h"
+#include "config/MemoryMap.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,7 +15,6 @@ namespace {
 constexpr std::uint8_t Sync[] = {'Z', 0xA5};
 constexpr std::uint8_t ReplyBit = 0x80;
 constexpr std::size_t PayloadSize = 64;
-constexpr auto SplitPause = std::chrono::milliseconds(120);
 constexpr std::size_t PendingLimit = 1024;
 // Modem messages and line noise, with a lone "Z" that is no sync.
 const std::vector<std::uint8_t> NoiseBytes = {'\r', '\n', 0x55, 0x00, 0xFF, 'Z', 0x17, 0x86};
@@ -99,6 +99,11 @@ std::optional<ModemMisbehaviour> ModemMisbehaviourNamed(const std::string& name)
 }
 
 ModemPeer::ModemPeer() : Memory(MemorySize), RoundConstant(DefaultRoundConstant) {}
+
+void ModemPeer::SetAccessCode(const std::array<std::uint8_t, 8>& code)
+{
+    std::copy(code.begin(), code.end(), Memory.begin() + mm::RemoteAccessCode);
+}
 
 void ModemPeer::Misbehave(ModemMisbehaviour kind, int times, ModemRequestMatch when)
 {
@@ -268,7 +273,8 @@ void ModemPeer::Cipher(std::uint8_t* payload, bool encipher) const
 // relation bytes that fit its handshake bytes; those become the connection key.
 bool ModemPeer::PassAccessTest(std::vector<std::uint8_t>& payload)
 {
-    const std::uint32_t k1 = Word(AccessCode.data()), k3 = Word(AccessCode.data() + 4);
+    const std::uint8_t* code = Memory.data() + mm::RemoteAccessCode;
+    const std::uint32_t k1 = Word(code), k3 = Word(code + 4);
     const CipherKey accessKey{RoundConstant, {k1, k1 ^ RoundConstant, k3, k3 ^ RoundConstant}};
     for (std::size_t at = 0; at < PayloadSize; at += 8)
         DecipherBlock(payload.data() + at, accessKey);

@@ -34,7 +34,7 @@ enum class ModemMisbehaviour {
     WrongAddress, // a read or write reply for the next block (a read reply with that block's data)
     StoreRefused, // a store reply with 0x00 in place of 0xFF; nothing is stored
     Noise,        // noise bytes before the sync, without a pause
-    Split,        // the reply in two parts with a pause of 120 ms between them
+    Split,        // the reply in two parts with a pause between them (120 ms unless set)
     RefuseAccess, // an access test refused as if it came with the wrong access code
 };
 
@@ -58,7 +58,8 @@ struct PeerOutput {
 // command mode for "ATA"; any command line ends a dial still ringing. Connected, it passes bytes to the panel until the
 // escape text "+++" returns it to command mode with "OK"; "ATH" hangs up.
 //
-// The panel holds 2048 bytes of memory, its remote access code and a clock.
+// The panel holds 2048 bytes of memory, with its remote access code at
+// 886..893 as in the image, and a clock.
 // It sends its hello (0x00, tag 0x80, 0) when the connection is up and answers
 // an access test (0x36) whose challenge, deciphered with the key of its access
 // code, carries the 48 relation bytes that fit its 16 handshake bytes; those
@@ -81,11 +82,13 @@ public:
     std::vector<PeerOutput> Take(const std::vector<std::uint8_t>& bytes);
 
     // settings
-    void SetAccessCode(const std::array<std::uint8_t, 8>& code) { AccessCode = code; }
+    // into its memory, where a stored write can change it
+    void SetAccessCode(const std::array<std::uint8_t, 8>& code);
     void SetRoundConstant(std::uint32_t value) { RoundConstant = value; }
     // The hello goes out in the same write as "CONNECT" (else after a pause).
     void SetHelloAtOnce(bool atOnce) { HelloAtOnce = atOnce; }
     void SetHelloPause(std::chrono::milliseconds pause) { HelloPause = pause; }
+    void SetSplitPause(std::chrono::milliseconds pause) { SplitPause = pause; }
     // Misbehaves on the next `times` occasions that match (every one when
     // empty; a match sees the request, or an empty one for the modem's kinds);
     // times < 0: always. Rules are kept in the order given.
@@ -129,10 +132,10 @@ private:
     void Say(const std::string& text, std::vector<PeerOutput>& out, std::chrono::milliseconds pause = {});
     void Cipher(std::uint8_t* payload, bool encipher) const;
 
-    std::array<std::uint8_t, 8> AccessCode{};
     std::uint32_t RoundConstant;
     bool HelloAtOnce = false;
     std::chrono::milliseconds HelloPause{300};
+    std::chrono::milliseconds SplitPause{120};
     std::vector<Rule> Rules;
 
     std::string Line;                   // command text up to its CR

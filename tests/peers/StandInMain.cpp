@@ -1,8 +1,9 @@
-// velor-standin: our panel or LCD keypad stand-in on a pseudo-terminal, linked
-// as a COM port of the device map, so that a person can try the programmer's
-// processes without hardware. It runs until SIGINT or SIGTERM and then removes
+// velor-standin: our panel or LCD keypad stand-in, or a PC modem with a panel
+// behind it, on a pseudo-terminal linked as a COM port of the device map, so
+// that a person can try the programmer's processes without hardware. It runs until SIGINT or SIGTERM and then removes
 // its link again.
 #include "peers/KeypadStandIn.h"
+#include "peers/ModemStandIn.h"
 #include "peers/PanelStandIn.h"
 
 #include "platform/WindowsDir.h"
@@ -19,8 +20,9 @@
 namespace {
 
 const char Usage[] =
-    "usage: velor-standin [--keypad] [--port N] [--id TEXT] [--speed BPS]\n"
+    "usage: velor-standin [--keypad | --modem] [--port N] [--id TEXT] [--speed BPS]\n"
     "                     [--misbehave KIND[:TIMES][@ADDRESS]]...\n"
+    "                     [--access-code HEX] [--hello-at-once]\n"
     "                     [--partitions HEX] [--zones HEX] [--troubles HEX] [--outputs HEX]\n"
     "                     [--test-step PERCENT] [--test-fail N] [--test-wrong N[:TIMES]]\n"
     "\n"
@@ -41,10 +43,21 @@ const char Usage[] =
     "  --test-step   progress a running test makes per poll (default 50)\n"
     "  --test-fail   test N (1..14) fails instead of passing\n"
     "  --test-wrong  polls during test N name another test, TIMES of them\n"
-    "                (default every one)\n";
+    "                (default every one)\n"
+    "With --modem, a PC modem that takes AT commands and dials a panel behind it:\n"
+    "  --speed BPS   the telephone line's rate the panel's packets come at (default 300)\n"
+    "  --access-code the panel's remote access code, 16 hexadecimal digits\n"
+    "                (default 0000000000000000, as in a new configuration)\n"
+    "  --hello-at-once  the panel's hello in the same write as the modem's CONNECT\n"
+    "  --misbehave   busy, no-carrier, no-answer, no-hello, silent, bad-checksum,\n"
+    "                wrong-tag, wrong-address, store-refused, noise, split or\n"
+    "                refuse-access; ADDRESS picks read and write requests\n";
 
 struct Options {
     bool keypad = false;
+    bool modem = false;
+    std::vector<std::uint8_t> accessCode = std::vector<std::uint8_t>(8, 0);
+    bool helloAtOnce = false;
     int port = 1;
     int speed = peers::LocalStandIn::FollowPort;
     std::string id;
@@ -54,6 +67,13 @@ struct Options {
         int address;
     };
     std::vector<Fault> faults;
+    struct ModemFault {
+        peers::ModemMisbehaviour kind;
+        int times;
+        int address;
+    };
+    std::vector<ModemFault> modemFaults;
+    std::vector<std::string> faultSpecs; // --misbehave as given, read once the device is known
     std::map<std::uint8_t, std::vector<std::uint8_t>> status; // by poll code
     int testStep = peers::PanelStandIn::DefaultProgressStep;
     int testFail = 0;
@@ -102,22 +122,41 @@ int TestNumber(const std::string& text, const char* what)
     return n;
 }
 
-Options::Fault ParseFault(const std::string& spec)
+// KIND[:TIMES][@ADDRESS] of --misbehave, into its kind, times and address.
+template <class Kind>
+void ParseFault(const std::string& spec, std::optional<Kind> (*named)(const std::string&), Kind& kind, int& times,
+                int& address)
 {
-    std::string kind = spec;
-    int times = -1, address = -1;
-    if (const auto at = kind.find('@'); at != std::string::npos) {
-        address = Number(kind.substr(at + 1), "--misbehave");
-        kind.resize(at);
+    std::string name = spec;
+    times = -1;
+    address = -1;
+    if (const auto at = name.find('@'); at != std::string::npos) {
+        address = Number(name.substr(at + 1), "--misbehave");
+        name.resize(at);
     }
-    if (const auto colon = kind.find(':'); colon != std::string::npos) {
-        times = Number(kind.substr(colon + 1), "--misbehave");
-        kind.resize(colon);
+    if (const auto colon = name.find(':'); colon != std::string::npos) {
+        times = Number(name.substr(colon + 1), "--misbehave");
+        name.resize(colon);
     }
-    const auto named = peers::MisbehaviourNamed(kind);
-    if (!named)
-        Fail("no such misbehaviour: " + kind);
-    return {*named, times, address};
+    const auto found = named(name);
+    if (!found)
+        Fail("no such misbehaviour: " + name);
+    kind = *found;
+}
+
+void ParseFaults(Options& o)
+{
+    for (const auto& spec : o.faultSpecs) {
+        if (o.modem) {
+            Options::ModemFault f{};
+            ParseFault(spec, peers::ModemMisbehaviourNamed, f.kind, f.times, f.address);
+            o.modemFaults.push_back(f);
+        } else {
+            Options::Fault f{};
+            ParseFault(spec, peers::MisbehaviourNamed, f.kind, f.times, f.address);
+            o.faults.push_back(f);
+        }
+    }
 }
 
 Options Parse(int argc, char** argv)
@@ -132,6 +171,14 @@ Options Parse(int argc, char** argv)
         };
         if (arg == "--keypad")
             o.keypad = true;
+        else if (arg == "--modem")
+            o.modem = true;
+        else if (arg == "--access-code") {
+            o.accessCode = HexBytes(value(), "--access-code");
+            if (o.accessCode.size() != 8)
+                Fail("the access code is 16 hexadecimal digits");
+        } else if (arg == "--hello-at-once")
+            o.helloAtOnce = true;
         else if (arg == "--port")
             o.port = Number(value(), "--port");
         else if (arg == "--id")
@@ -139,7 +186,7 @@ Options Parse(int argc, char** argv)
         else if (arg == "--speed")
             o.speed = Number(value(), "--speed");
         else if (arg == "--misbehave")
-            o.faults.push_back(ParseFault(value()));
+            o.faultSpecs.push_back(value());
         else if (arg == "--partitions")
             o.status[0x0E] = HexBytes(value(), "--partitions");
         else if (arg == "--zones")
@@ -167,6 +214,9 @@ Options Parse(int argc, char** argv)
     }
     if (o.port < 1 || o.port > 8)
         Fail("the port is COM1 to COM8");
+    if (o.keypad && o.modem)
+        Fail("--keypad and --modem exclude each other");
+    ParseFaults(o);
     return o;
 }
 
@@ -240,6 +290,47 @@ std::unique_ptr<peers::LocalStandIn> MakeDevice(const Options& o)
     return panel;
 }
 
+// The modem with its panel, until SIGINT or SIGTERM.
+int RunModem(const Options& o, sigset_t& stop)
+{
+    const int lineRate = o.speed == peers::LocalStandIn::FollowPort ? peers::ModemPeer::LineRate : o.speed;
+    peers::ModemStandIn modem(lineRate);
+    if (!peers::LinkComPort(o.port, modem.SlavePath())) {
+        std::fprintf(stderr, "velor-standin: cannot link COM%d: %s/dosdevices/com%d is taken or cannot be made\n",
+                     o.port, platform::WindowsDirectory().c_str(), o.port);
+        return 1;
+    }
+    modem.With([&](peers::ModemPeer& p) {
+        std::array<std::uint8_t, 8> code;
+        std::copy(o.accessCode.begin(), o.accessCode.end(), code.begin());
+        p.SetAccessCode(code);
+        p.SetHelloAtOnce(o.helloAtOnce);
+        for (const auto& f : o.modemFaults) {
+            peers::ModemRequestMatch when;
+            if (f.address >= 0)
+                when = [address = f.address](const peers::ModemRequest& r) { return r.address == address; };
+            p.Misbehave(f.kind, f.times, when);
+        }
+        p.Log = [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        };
+    });
+    std::printf("Modem stand-in on %s, linked as COM%d (%s/dosdevices/com%d); the panel's line runs at %d bps\n",
+                modem.SlavePath().c_str(), o.port, platform::WindowsDirectory().c_str(), o.port, lineRate);
+    std::printf("In the programmer choose COM%d as the modem port (F6), or set Modem=%d and PhoneTab=1 in the\n"
+                "section [Communication] of %s before it starts; the modem\n"
+                "sub-page of the telephone line page starts the processes. Ctrl+C ends the stand-in.\n",
+                o.port, o.port, platform::ProfilePath("q_link.ini").c_str());
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&stop, &signal);
+    const std::string slave = modem.SlavePath();
+    peers::UnlinkComPort(o.port, slave);
+    std::printf("stopped; COM%d unlinked\n", o.port);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -253,6 +344,8 @@ int main(int argc, char** argv)
     sigaddset(&stop, SIGINT);
     sigaddset(&stop, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    if (o.modem)
+        return RunModem(o, stop);
 
     auto device = MakeDevice(o);
     const std::string slave = device->SlavePath();

@@ -5,13 +5,13 @@
 // what the engine sends goes to the stand-in, and what the stand-in answers
 // arrives as the port would deliver it, one chunk per burst, 50 ms after its
 // last byte. The wait window is a loop of that clock; "&STOP" is pressed when
-// a condition a test names holds.
+// a condition a test names holds. The settings file is the one of the
+// Windows directory in force.
 
-#include "config/CfgImage.h"
 #include "link/ModemEngine.h"
 #include "peers/ModemPeer.h"
-#include "support/TempWinDir.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -27,7 +27,6 @@ public:
 
     ModemRig() { engine.Start(); }
 
-    TempWinDir dir;
     peers::ModemPeer peer;
     ModemEngine engine{*this};
 

@@ -1,0 +1,37 @@
+// The telephone line through the main window's real port: a busy or dead
+// line is dialled again; a panel that sends no hello, gives no reply or
+// refuses the access test ends the process after 20 s with its failure
+// message; a hello right behind CONNECT is heard. The modem is hung up at the end.
+#include "ModemLinkFixture.h"
+
+using M = peers::ModemMisbehaviour;
+
+class ModemLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aProcessCompletesOrEndsWithItsFailureMessage_data()
+    {
+        MisbehaviourColumns();
+        QTest::newRow("busy") << M::Busy << -1 << 15 << true;
+        QTest::newRow("no carrier") << M::NoCarrier << -1 << 15 << true;
+        QTest::newRow("no hello") << M::NoHello << -1 << 15 << false;
+        QTest::newRow("silence") << M::Silent << 0x45 << 15 << false;
+        QTest::newRow("refused access test") << M::RefuseAccess << 0x36 << 2 << false;
+    }
+    void aProcessCompletesOrEndsWithItsFailureMessage() { RunMisbehaving(); }
+
+    // A panel that sends its hello in the same chunk as the modem's CONNECT is heard.
+    void aHelloAtOnceIsHeard()
+    {
+        ModemLinkFixture f;
+        f.ShortScript();
+        f.Peer([](peers::ModemPeer& p) { p.SetHelloAtOnce(true); });
+        QCOMPARE(f.Run(f.phone->BitBtn15).size(), 1); // the question alone
+        QCOMPARE(f.Peer([](peers::ModemPeer& p) { return p.ClockSetCount; }), 1);
+        QVERIFY(f.HungUp());
+    }
+};
+
+QTEST_MAIN(ModemLineTest)
+#include "ModemLineTest.moc"

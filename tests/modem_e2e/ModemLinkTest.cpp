@@ -1,0 +1,110 @@
+// Reading, writing and setting the clock of a panel through the modem, with
+// the main window's real port object and our modem and panel behind a
+// pseudo-terminal; a wrong access code, and "&STOP" in the wait window.
+#include "ModemLinkFixture.h"
+
+#include "config/MemoryMap.h"
+#include "platform/qt/SpinEdit.h"
+
+#include <QDateTime>
+#include <QtTest>
+
+class ModemLinkTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ModemLinkFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<ModemLinkFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void readWriteAndSetTheClockThroughTheModem()
+    {
+        QVERIFY(f->form->ModemPort.IsOpen());
+        // the modem timers rest soon after the start
+        QVERIFY(RunEvents([this] { return f->Idle(); }, 2000));
+
+        // read: the first 2048 bytes, and nothing from 2048 on
+        const Bytes memory = Pattern(2048, 7);
+        f->Peer([&](peers::ModemPeer& p) { p.Memory = memory; });
+        std::copy_n(memory.begin() + mm::RemoteAccessCode, 8, CfgImage + mm::RemoteAccessCode);
+        const Bytes tail = Image(2048, mm::ImageSize);
+        QVERIFY(f->Run(f->phone->BitBtn1).isEmpty());
+        QCOMPARE(Image(0, 2048), memory);
+        QCOMPARE(Image(2048, mm::ImageSize), tail);
+        QVERIFY(f->HungUp());
+        // the editor pages show what was read
+        f->form->TabSheet4->ShowPage("Zone");
+        QCOMPARE(f->form->TabSheet4->findChild<TSpinEdit*>("SpinEdit4")->Value(), int(memory[mm::ZoneDelay]));
+
+        // the init commands have had their test; the rest goes faster without them
+        f->ShortScript();
+
+        // write: 0..1279, stored once; the image keeps the panel's access
+        // code, which the access test needs
+        const Bytes written = Pattern(1280, 11);
+        std::copy(written.begin(), written.end(), CfgImage);
+        std::copy_n(memory.begin() + mm::RemoteAccessCode, 8, CfgImage + mm::RemoteAccessCode);
+        f->ShowModemPage();
+        const auto writeBoxes = f->Run(f->phone->BitBtn2);
+        QCOMPARE(writeBoxes.size(), 2);
+        QCOMPARE(writeBoxes[0].text, QString::fromUtf8(txt::modemTexts().WriteQuestion));
+        QCOMPARE(writeBoxes[0].defaultButton, platform::MsgResult::Cancel);
+        const Bytes stored = f->Peer([](peers::ModemPeer& p) { return p.Memory; });
+        QCOMPARE(Bytes(stored.begin(), stored.begin() + 1280), Image(0, 1280));
+        QCOMPARE(Bytes(stored.begin() + 1280, stored.end()), Bytes(memory.begin() + 1280, memory.end()));
+        QCOMPARE(f->Peer([](peers::ModemPeer& p) { return p.StoreCount; }), 1);
+        QVERIFY(f->HungUp());
+
+        // clock
+        QCOMPARE(f->Run(f->phone->BitBtn15).size(), 1);
+        const auto c = f->Peer([](peers::ModemPeer& p) { return p.Clock; });
+        const QDateTime set(QDate(2000 + c[0], c[1] + 1, c[2] + 1), QTime(c[3], c[4], c[5]));
+        QVERIFY(std::abs(set.secsTo(QDateTime::currentDateTime())) < 10);
+        QVERIFY(f->HungUp());
+        QCOMPARE(f->Peer([](peers::ModemPeer& p) { return p.ConnectCount; }), 3);
+    }
+
+    void aWrongAccessCodeEndsWithTheFailureMessageAndNoData()
+    {
+        f->ShortScript();
+        f->Peer([](peers::ModemPeer& p) { p.SetAccessCode({0x12, 0x34, 0x56, 0x78, 0, 0, 0, 1}); });
+        const Bytes before = Image(0, mm::ImageSize);
+        const auto shown = f->Run(f->phone->BitBtn1);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QString::fromUtf8(txt::modemTexts().ReadFailed));
+        QCOMPARE(shown[0].icon, platform::MsgIcon::Error);
+        QCOMPARE(Image(0, mm::ImageSize), before);
+        const auto requests = f->Peer([](peers::ModemPeer& p) { return p.Requests; });
+        for (const auto& r : requests)
+            QVERIFY(r.command == 0x36 || r.command == 0x39);
+        QVERIFY(f->HungUp());
+    }
+
+    void stopInTheWaitWindowHangsUpAndSaysTheProcessFailed()
+    {
+        f->ShortScript();
+        f->Peer([](peers::ModemPeer& p) { p.Misbehave(peers::ModemMisbehaviour::NoAnswer); });
+        // "&STOP" once the dial rings
+        QTimer press;
+        QObject::connect(&press, &QTimer::timeout, [this] {
+            TFormDownload* window = f->form->ModemLink->FormDownload;
+            if (window && f->Peer([](peers::ModemPeer& p) { return p.LastCommand() == "ATA"; }))
+                window->findChild<QPushButton*>("TFormDownload.BitBtn1")->click();
+        });
+        press.start(50);
+        const auto shown = f->Run(f->phone->BitBtn1);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QString::fromUtf8(txt::modemTexts().ReadFailed));
+        const auto commands = f->Peer([](peers::ModemPeer& p) { return p.Commands; });
+        // the dial script up to "ATA", then the two "ATH0" of the starter
+        QCOMPARE(commands.size(), 16u);
+        QCOMPARE(commands[13], std::string("ATA"));
+        QCOMPARE(commands[14], std::string("ATH0"));
+        QCOMPARE(commands[15], std::string("ATH0"));
+        QVERIFY(f->HungUp());
+    }
+};
+
+QTEST_MAIN(ModemLinkTest)
+#include "ModemLinkTest.moc"
