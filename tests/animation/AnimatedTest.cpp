@@ -92,8 +92,10 @@ private slots:
         QTest::qWait(30);
         QVERIFY(log.frames.isEmpty());
 
-        a.SetInterval(5);
+        a.SetInterval(100);
         QVERIFY(a.Playing());
+        QTRY_VERIFY_WITH_TIMEOUT(log.frames.size() >= 1, 1000);
+        a.SetInterval(5);
         QTRY_VERIFY(log.frames.size() >= 5);
         QCOMPARE(log.frames.mid(0, 5), (QList<int>{1, 2, 0, 1, 2}));
         QVERIFY(a.Play());
