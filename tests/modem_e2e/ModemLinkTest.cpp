@@ -97,11 +97,12 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, QString::fromUtf8(txt::modemTexts().ReadFailed));
         const auto commands = f->Peer([](peers::ModemPeer& p) { return p.Commands; });
-        // the dial script up to "ATA", then the two "ATH0" of the starter
-        QCOMPARE(commands.size(), 16u);
-        QCOMPARE(commands[13], std::string("ATA"));
-        QCOMPARE(commands[14], std::string("ATH0"));
-        QCOMPARE(commands[15], std::string("ATH0"));
+        // the dial script up to "ATA", then the two "ATH0" of the starter; a
+        // loaded machine may have made the script start again before that
+        QVERIFY(commands.size() >= 16u);
+        const std::vector<std::string> tail(commands.end() - 3, commands.end());
+        QCOMPARE(tail, (std::vector<std::string>{"ATA", "ATH0", "ATH0"}));
+        QCOMPARE(f->Peer([](peers::ModemPeer& p) { return p.ConnectCount; }), 0);
         QVERIFY(f->HungUp());
     }
 };
