@@ -4,6 +4,7 @@
 #include "link/LinkState.h"
 #include "link/LocalEngine.h"
 #include "link/qt/Comm32.h"
+#include "link/qt/PortWatch.h"
 
 #include <QMainWindow>
 
@@ -68,6 +69,9 @@ public:
     LocalEngine Engine{Link, *this};
     TComm32 LocalPort;
     TComm32 ModemPort;
+    // each reopens its port by itself after a line fault
+    TPortWatch LocalWatch{LocalPort};
+    TPortWatch ModemWatch{ModemPort};
 
     StartupSettings Settings;  // what the start read from the settings file
     QString TitlePrefix;

@@ -12,6 +12,7 @@
 #include "platform/qt/StatusBar.h"
 #include "platform/qt/Widgets.h"
 #include "text/LinkTexts.h"
+#include "text/PortTexts.h"
 #include "ui/HardwareTestTab.h"
 #include "ui/LocalClock.h"
 #include "ui/StatusTab.h"
@@ -38,7 +39,8 @@ bool ConfirmWrite(QWidget* parent)
 
 // The two ports as the start creates them: the local link at 4800 bps 8N1,
 // the modem at 115200 bps with two stop bits, no port until the settings
-// file names one.
+// file names one. A port whose line fails is reported once and reopened by
+// itself when its device is back.
 void TForm1::CreatePorts()
 {
     LocalPort.PortNumber = 0;
@@ -55,6 +57,10 @@ void TForm1::CreatePorts()
     ModemPort.ByteSize = 8;
     ModemPort.Parity = 0;
     ModemPort.StopBits = 2;
+
+    const auto showLineLost = [this](int port) { ReportError(this, Q(txt::portTexts().LineLost).arg(port)); };
+    LocalWatch.OnLineLost = showLineLost;
+    ModemWatch.OnLineLost = showLineLost;
 }
 
 // A port that passed its probe but still fails to open is reported and left
