@@ -4,6 +4,7 @@
 #include "config/EventCodes.h"
 #include "config/ImageCodec.h"
 #include "config/SettingsFile.h"
+#include "config/SettingsWriteBack.h"
 #include "config/StartupSettings.h"
 #include "platform/qt/AnsiString.h"
 #include "platform/qt/ErrorReport.h"
@@ -358,7 +359,7 @@ void PhonePage::ExtPageControl4Change()
         TreeView1Change();
     --filling_;
     if (!filling_)
-        ReportSettingsError();
+        FinishFillSettings();
 }
 
 void PhonePage::ShowSelector(bool shown)
@@ -510,9 +511,9 @@ void PhonePage::ShowModemList()
 {
     ComboBox7->clear();
     modemNames_.clear();
-    platform::IniFile ini = SettingsFile();
+    const platform::IniFile& ini = FillSettings();
     if (ini.ReadString(ModemDatabase, "0", "") != DefaultModem)
-        WriteSettings([](platform::IniFile& file) { file.WriteString(ModemDatabase, "0", DefaultModem); });
+        WriteSetting(ModemDatabase, "0", DefaultModem);
     modemNames_.push_back(DefaultModem);
     for (int key = 1; key < ModemKeys; ++key)
         if (std::string name = ini.ReadString(ModemDatabase, std::to_string(key), ""); !name.empty())
@@ -597,7 +598,7 @@ void PhonePage::SettingChange(int field)
     if (!use || !use->key)
         return;
     const int stored = std::uint8_t(FieldValue(*Field(field)));
-    WriteSettings([&](platform::IniFile& ini) { ini.WriteInteger(CommunicationSection, use->key, stored); });
+    WriteSetting(CommunicationSection, use->key, std::to_string(stored));
     ShowValueLabel(field, stored);
 }
 
@@ -628,7 +629,7 @@ void PhonePage::ComboBox7Change()
             name = modemNames_[i];
             break;
         }
-    WriteSettings([&](platform::IniFile& ini) { ini.WriteString(ActiveModem, "Name", name); });
+    WriteSetting(ActiveModem, "Name", name);
 }
 
 void PhonePage::TreeView1Change()
@@ -702,26 +703,54 @@ bool PhonePage::eventFilter(QObject* watched, QEvent* event)
     return EditorPage::eventFilter(watched, event);
 }
 
+struct PhonePage::SettingsBatch {
+    explicit SettingsBatch(std::string& error)
+        : write(ini, error)
+    {
+    }
+    platform::IniFile ini = SettingsFile();
+    SettingsWriteBack write;
+};
+
+PhonePage::~PhonePage() = default;
+
+platform::IniFile& PhonePage::FillSettings()
+{
+    if (!fillSettings_)
+        fillSettings_ = std::make_unique<SettingsBatch>(settingsError_);
+    return fillSettings_->ini;
+}
+
 int PhonePage::CheckedSetting(const FieldUse& use)
 {
-    int value = SettingsFile().ReadInteger(CommunicationSection, use.key, 0);
+    int value = FillSettings().ReadInteger(CommunicationSection, use.key, 0);
     if (value > use.max)
         value = 0;
-    WriteSettings([&](platform::IniFile& ini) { ini.WriteInteger(CommunicationSection, use.key, value); });
+    WriteSetting(CommunicationSection, use.key, std::to_string(value));
     return value;
 }
 
-void PhonePage::WriteSettings(const std::function<void(platform::IniFile&)>& write)
+void PhonePage::WriteSetting(const char* section, const char* key, const std::string& value)
 {
-    try {
-        platform::IniFile ini = SettingsFile();
-        write(ini);
-    } catch (const platform::EIniFileException& e) {
-        if (settingsError_.empty())
-            settingsError_ = e.what();
+    if (filling_) {
+        FillSettings();
+        fillSettings_->write.String(section, key, value);
+        return;
     }
-    if (!filling_)
-        ReportSettingsError();
+    platform::IniFile ini = SettingsFile();
+    SettingsWriteBack write(ini, settingsError_);
+    write.String(section, key, value);
+    write.Finish();
+    ReportSettingsError();
+}
+
+void PhonePage::FinishFillSettings()
+{
+    if (fillSettings_) {
+        fillSettings_->write.Finish();
+        fillSettings_.reset();
+    }
+    ReportSettingsError();
 }
 
 void PhonePage::ReportSettingsError()

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ class PhonePage : public EditorPage {
     Q_OBJECT
 public:
     explicit PhonePage(ConfigEditor& editor);
+    ~PhonePage() override;
     void Fill() override { ExtPageControl4Change(); }
 
     // Fills the active sub-tab from the image and the settings file.
@@ -101,10 +103,15 @@ private:
     void Label84Click();
     void OpenNumberDialog(const PhoneEdit& edit);
 
-    // The settings file: a write that fails is reported once, when the fill or
-    // the change that wrote ends; the page goes on either way.
+    // The settings file: a fill reads it once and writes it back in one
+    // rewrite when it ends, a change writes its one key. A write that fails is
+    // reported once, when the fill or the change ends; the page goes on either
+    // way.
+    struct SettingsBatch;
+    platform::IniFile& FillSettings();
     int CheckedSetting(const FieldUse& use);
-    void WriteSettings(const std::function<void(platform::IniFile&)>& write);
+    void WriteSetting(const char* section, const char* key, const std::string& value);
+    void FinishFillSettings();
     void ReportSettingsError();
 
     int Number() const;
@@ -126,5 +133,6 @@ private:
     SubTab panelTab_ = Options;
     int panelNumber_ = 1;
     int filling_ = 0;
+    std::unique_ptr<SettingsBatch> fillSettings_;
     std::string settingsError_;
 };
