@@ -84,6 +84,31 @@ private slots:
                  Sk("Nastavenie Čas && Dátum", "Sychronize Time && Date"));
     }
 
+    // Without "PhoneTab" the page cannot be reached; with it the page opens on
+    // the sub-tab it was left on, at first the options.
+    void pageOpensOnTheSubTabItWasLeftOn()
+    {
+        ConfigEditor& editor = f->editor();
+        EditorPage* phone = editor.Page("Phone");
+        editor.SetPhonePageShown(false);
+        editor.ShowPage("Zone");
+        editor.ShowPage("Phone");
+        QVERIFY(!editor.ExtPageControl2->PageVisible(phone));
+        QVERIFY(editor.ActivePage() != phone);
+
+        editor.SetPhonePageShown(true);
+        editor.ShowPage("Phone");
+        QCOMPARE(editor.ActivePage(), phone);
+        QCOMPARE(Phone(*f).ExtPageControl4->ActivePage()->objectName(), QString("LineOptions"));
+        QVERIFY(f->spin("SpinEdit20")->isVisible());
+
+        ShowLine(*f, "LineModem");
+        editor.ShowPage("Zone");
+        editor.ShowPage("Phone");
+        QCOMPARE(Phone(*f).ExtPageControl4->ActivePage()->objectName(), QString("LineModem"));
+        QVERIFY(f->find<QPushButton>("BitBtn1")->isVisible());
+    }
+
     // A byte its field cannot show is shown at the nearest bound and stored so.
     void bytesOutOfRangeAreStoredAsShown()
     {
