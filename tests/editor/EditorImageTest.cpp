@@ -133,7 +133,6 @@ int Stored(int offset, int before)
     return before;
 }
 
-
 // A settings file with every key the modem sub-tab reads: the values it cannot
 // take, and what it makes of the file.
 const char* const ModemSettings = "[Communication]\r\nDir=/velor\r\nBell=2\r\nDial type=7\r\nDetect line tone=1\r\n"
@@ -226,15 +225,18 @@ private slots:
         sweepAndCheck();
     }
 
-    // Bytes that lie in range: showing the pages, at every item and again,
-    // changes none of them.
+    // Bytes and modem settings that lie in range: showing the pages, at every
+    // item and again, changes none of them.
     void bytesInRangeStayAsTheyAre()
     {
+        const std::string settings = platform::ProfilePath("q_link.ini");
+        TempWinDir::write(settings, ModemSettingsShown);
         randomImage(7);
         SweepPages(*f);
         const ImageCopy before = CopyOfImage();
         SweepPages(*f);
         QVERIFY(ChangesSince(before).empty());
+        QCOMPARE(TempWinDir::read(settings), std::string(ModemSettingsShown));
     }
 };
 
