@@ -1,6 +1,7 @@
 #include "controls/LabelEffect.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -311,6 +312,41 @@ private slots:
 
         label.SetAngle(0);
         QCOMPARE(label.Alignment(), L::taLeftJustify);
+    }
+
+    // Transparent, whatever lies beneath shows around the text; opaque, the
+    // label's colour covers the client area, or turned only the turned box
+    // of its caption grown by 7 and 5.
+    void opaqueItCoversItsAreaTurnedOnlyTheCaptionsBox()
+    {
+        const QColor Beneath(255, 0, 255);
+        struct Under : QWidget {
+            void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(255, 0, 255)); }
+        } under;
+        under.resize(80, 80);
+        auto* label = new TLabelEffect(&under);
+        Blocks(*label);
+        label->SetEffectStyle(L::esNone);
+        const auto shown = [&] {
+            QImage image(under.size(), QImage::Format_RGB32);
+            under.render(&image);
+            return image;
+        };
+        QCOMPARE(shown().pixelColor(79, 79), Ground);
+        label->SetTransparent(true);
+        QCOMPARE(shown().pixelColor(79, 79), Beneath);
+
+        label->SetTransparent(false);
+        label->SetAngle(90);
+        const QFontMetrics metrics(label->font());
+        const int half = metrics.horizontalAdvance(label->Caption() + "   ") / 2;
+        const int across = (metrics.height() + 5) / 2, along = (metrics.horizontalAdvance(label->Caption()) + 7) / 2;
+        const QImage turned = shown();
+        QCOMPARE(turned.pixelColor(79, 79), Beneath);
+        QCOMPARE(turned.pixelColor(half - across + 1, half + along - 1), Ground);
+        QCOMPARE(turned.pixelColor(half + across - 1, half - along + 1), Ground);
+        QCOMPARE(turned.pixelColor(half + across + 2, half), Beneath);
+        QCOMPARE(turned.pixelColor(half, half + along + 2), Beneath);
     }
 
     void asAButtonItSinksWhileHeldOverIt()
