@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config lld
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth x11-apps x11-utils fonts-dejavu-core

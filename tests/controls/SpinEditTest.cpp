@@ -4,7 +4,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 class SpinEditTest : public QObject {
     Q_OBJECT

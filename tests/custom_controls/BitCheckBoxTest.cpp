@@ -2,7 +2,7 @@
 
 #include <QPainter>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using State = TBitCheckBox::TCheckBoxState;
 

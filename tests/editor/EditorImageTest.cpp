@@ -7,7 +7,7 @@
 #include "ui/editor/pages/PhonePage.h"
 
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

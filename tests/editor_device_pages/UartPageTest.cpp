@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 class UartPageTest : public EditorPageTest {
     Q_OBJECT

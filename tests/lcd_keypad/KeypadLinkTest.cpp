@@ -20,7 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cstring>
@@ -84,6 +84,12 @@ class KeypadLinkTest : public QObject {
         return RunEvents([this] { return form->Link.LinkState < 400; }, 200 * TestTick * 3);
     }
 
+    // Whether the identify cycle shows the keypad that answers.
+    bool Identified()
+    {
+        return RunEvents([this] { return Status().startsWith("Komunikácia s klávesnicou"); }, 20 * TestTick);
+    }
+
     // Whether every address from..to - 1 was asked for byte by byte, and the
     // spoilt one more than once. A loaded machine may delay a reply past
     // its two ticks and so send more blocks byte by byte; that is allowed.
@@ -126,8 +132,8 @@ private slots:
         dir.reset();
     }
 
-    // Read keypad 2, see its names, edit a name and an option, write it back.
-    void aKeypadIsReadEditedAndWrittenBack()
+    // Read keypad 2 into its bank and see its names; the other banks stay.
+    void aKeypadIsReadIntoItsBank()
     {
         const Bytes memory = KeypadMemory();
         keypad->SetMemory(0, memory);
@@ -144,6 +150,20 @@ private slots:
         QCOMPARE(tab()->ComboBox8->currentText(), QString("Komunikácia"));
         tab()->ExtPageControl7->SetActivePage(tab()->OutName);
         QCOMPARE(tab()->findChild<QLabel*>("Label121")->text(), QString("Name 59")); // output 3
+    }
+
+    // Edit a name and an option of keypad 2 and write it back.
+    void anEditedKeypadIsWrittenBack()
+    {
+        const Bytes memory = KeypadMemory();
+        std::copy(memory.begin(), memory.end(), nameBank(2));
+        const Bytes bank1 = Bank(1), bank3 = Bank(3);
+        QVERIFY(Identified());
+
+        tab()->ExtPageControl6->SetActivePage(tab()->Names);
+        SetKeypad(2);
+        tab()->ExtPageControl7->SetActivePage(tab()->OutName);
+        QCOMPARE(tab()->findChild<QLabel*>("Label121")->text(), QString("Name 59")); // output 3
         QVERIFY(EditName(tab()->findChild<ClickLabel*>("Label121"), [](TNameEditorDlg& d) {
             d.Edit1->clear();
             TypeText(d.Edit1, "Siréna");
@@ -158,19 +178,19 @@ private slots:
         QCOMPARE(keypad->Memory(), Bank(2));
         QCOMPARE(Bank(1), bank1);
         QCOMPARE(Bank(3), bank3);
-        QVERIFY(RunEvents([this] { return Status().startsWith("Komunikácia s klávesnicou"); }, 20 * TestTick));
+        QVERIFY(Identified());
     }
 
     // A keypad that stays silent for a while, then fails blocks: the identify
-    // cycle shows its error until the keypad answers again, and the transfers
-    // take the failing blocks byte by byte.
-    void aMisbehavingKeypadIsStillReadAndWritten()
+    // cycle shows its error until the keypad answers again, and the read
+    // takes the failing blocks byte by byte.
+    void aMisbehavingKeypadIsStillRead()
     {
         keypad->Misbehave(Misbehaviour::Silent, -1);
         const QString error = "Lokálna komunikácia s klávesnicou (4800 bps): CHYBA !";
         QVERIFY(RunEvents([&] { return Status() == error; }, 20 * TestTick));
         keypad->ClearMisbehaviour();
-        QVERIFY(RunEvents([this] { return Status().startsWith("Komunikácia s klávesnicou"); }, 20 * TestTick));
+        QVERIFY(Identified());
 
         const Bytes memory = KeypadMemory();
         keypad->SetMemory(0, memory);
@@ -184,9 +204,16 @@ private slots:
         // blocks 48 (16 bytes to the next multiple of 32) and 64 (32 bytes)
         // byte by byte, the spoilt byte asked again
         QVERIFY(TakenByteByByte(0x02, 48, 96, 70));
+    }
 
+    // A keypad that spoils a block's acknowledgement and a byte's is still
+    // written whole: the block byte by byte, the byte again.
+    void aMisbehavingKeypadIsStillWritten()
+    {
         for (int a = 0; a < mm::BankDataSize; ++a)
             nameBank(3)[a] = std::uint8_t(a * 7);
+        SetKeypad(3);
+        QVERIFY(Identified());
         keypad->Misbehave(Misbehaviour::WrongCode, 1, At(0x05, 2032));
         keypad->Misbehave(Misbehaviour::Noise, 1, At(0x03, 2040));
         keypad->ClearRequests();

@@ -7,7 +7,7 @@
 #include "ui/ObjectTab.h"
 #include "ui/editor/ConfigEditor.h"
 
-#include <QtTest>
+#include <QTest>
 
 using peers::Misbehaviour;
 using peers::PanelStandIn;

@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 class HardwareTestLinkTest : public QObject {
     Q_OBJECT

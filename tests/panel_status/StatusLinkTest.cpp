@@ -11,7 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 using peers::Misbehaviour;
 using peers::Request;

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
