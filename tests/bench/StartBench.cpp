@@ -2,11 +2,14 @@
 // window of the same size with a menu bar and a status bar, all offscreen:
 // exec to the first complete frame and its ratio to the bare window's; the
 // Slovak edition with a 20 MiB settings file against an empty one; and the
-// close of the window to the end of the process. Not a test; run it by hand:
+// close of the window to the end of the process; then what a running program
+// costs at rest: wake-ups per second and share of one core over 30 s, with no
+// port and while polling the panel stand-in, beside the bare window. Not a
+// test; run it by hand:
 //   build/release/tests/bench/start_benchmark [runs]
-// Each figure is the median of the runs (default 10), each run a fresh folder
-// on disk. The programs report their first frame and close their window
-// themselves through $VELOR_START_PROBE (src/platform/qt/StartProbe.h).
+// Each start figure is the median of the runs (default 10), each run a fresh
+// folder on disk. The programs report their first frame and close their
+// window themselves through $VELOR_START_PROBE (src/platform/qt/StartProbe.h).
 //
 // To add a figure: give Run the field it needs (filled in Start, which sees
 // the process from exec to its end and its resource use), then add a section
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +27,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -70,10 +75,10 @@ std::map<std::string, Clock::time_point> ReadProbe(const fs::path& probe)
     return times;
 }
 
-// A start in a folder of its own: its Windows directory holds the settings
-// file; a folder where the users file would be lets the log-in find none and
-// make none, so that it asks nothing and only logs its two boxes.
-Run Start(const Program& program)
+// A folder of its own for each start: its Windows directory holds the
+// settings file; a folder where the users file would be lets the log-in find
+// none and make none, so that it asks nothing and only logs its two boxes.
+fs::path NewFolder(const Program& program)
 {
     const fs::path work = fs::temp_directory_path() / ("velor-start-" + std::to_string(getpid()));
     fs::remove_all(work);
@@ -82,8 +87,14 @@ Run Start(const Program& program)
     fs::permissions(work / "run", fs::perms::owner_all);
     fs::create_directories(work / "q_link.use");
     std::ofstream(work / "windows" / "q_link.ini", std::ios::binary) << program.settings;
+    return work;
+}
 
-    const auto begin = Clock::now();
+// Starts path in the folder, offscreen, with the folder's Windows directory
+// and the start probe, which closes the window holdMs after the first frame
+// when given.
+pid_t Spawn(const char* path, const fs::path& work, std::vector<const char*> args = {}, int holdMs = -1)
+{
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(work.c_str()) != 0)
@@ -92,11 +103,26 @@ Run Start(const Program& program)
         setenv("VELOR_WINDIR", (work / "windows").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (work / "run").c_str(), 1);
         setenv("VELOR_MESSAGE_LOG", (work / "boxes.log").c_str(), 1);
-        setenv("VELOR_START_PROBE", (work / "probe").c_str(), 1);
-        setenv("VELOR_START_PROBE_HOLD_MS", std::to_string(HoldMs).c_str(), 1);
-        execl(program.path, program.path, static_cast<char*>(nullptr));
+        if (holdMs >= 0) {
+            setenv("VELOR_START_PROBE", (work / "probe").c_str(), 1);
+            setenv("VELOR_START_PROBE_HOLD_MS", std::to_string(holdMs).c_str(), 1);
+        }
+        if (int null = open("/dev/null", O_WRONLY); null >= 0)
+            dup2(null, STDOUT_FILENO);
+        args.insert(args.begin(), path);
+        args.push_back(nullptr);
+        execv(path, const_cast<char* const*>(args.data()));
         _exit(127);
     }
+    return pid;
+}
+
+// A start from exec to the end of the process.
+Run Start(const Program& program)
+{
+    const fs::path work = NewFolder(program);
+    const auto begin = Clock::now();
+    const pid_t pid = Spawn(program.path, work, {}, HoldMs);
     Run run;
     int status = 0;
     for (;;) {
@@ -117,6 +143,83 @@ Run Start(const Program& program)
     run.firstFrameMs = Ms(probe.at("frame") - begin);
     run.closeToEndMs = Ms(end - probe.at("close"));
     return run;
+}
+
+// What each thread of a process has used so far: the times it was woken
+// after waiting, and its time on a core.
+struct Usage {
+    std::uint64_t wakeUps = 0;
+    std::uint64_t cpuNs = 0;
+};
+using Threads = std::map<std::string, Usage>;
+
+Threads UsageOf(pid_t pid)
+{
+    Threads threads;
+    for (const auto& task : fs::directory_iterator(fs::path("/proc") / std::to_string(pid) / "task")) {
+        Usage& usage = threads[task.path().filename()];
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                usage.wakeUps = std::stoull(line.substr(line.find(':') + 1));
+        std::ifstream(task.path() / "schedstat") >> usage.cpuNs;
+    }
+    return threads;
+}
+
+// What the threads alive at the end used since the start; one that ended
+// meanwhile (Qt lets idle pool threads go) is left out.
+Usage UsedBetween(const Threads& before, const Threads& after)
+{
+    Usage used;
+    for (const auto& [thread, usage] : after) {
+        const auto it = before.find(thread);
+        const Usage start = it == before.end() ? Usage{} : it->second;
+        used.wakeUps += usage.wakeUps - start.wakeUps;
+        used.cpuNs += usage.cpuNs - start.cpuNs;
+    }
+    return used;
+}
+
+struct AtRest {
+    double wakeUpsPerSecond;
+    double cpuPercent;
+};
+
+constexpr auto Settle = std::chrono::seconds(3);
+constexpr auto RestTime = std::chrono::seconds(30);
+
+void Stop(pid_t pid, int signal)
+{
+    kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+// A program left alone for RestTime once its start has settled; with a panel,
+// the panel stand-in answers on COM1, which the settings file chooses.
+AtRest Rest(const Program& program, const char* standIn = nullptr)
+{
+    const fs::path work = NewFolder(program);
+    pid_t panel = -1;
+    if (standIn) {
+        panel = Spawn(standIn, work, {"--port", "1"});
+        const auto until = Clock::now() + std::chrono::seconds(10);
+        while (!fs::exists(work / "windows" / "dosdevices" / "com1") && Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const pid_t pid = Spawn(program.path, work);
+    std::this_thread::sleep_for(Settle);
+    const Threads before = UsageOf(pid);
+    const auto begin = Clock::now();
+    std::this_thread::sleep_for(RestTime);
+    const Usage used = UsedBetween(before, UsageOf(pid));
+    const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    Stop(pid, SIGTERM);
+    if (panel > 0)
+        Stop(panel, SIGINT);
+    fs::remove_all(work);
+    return {double(used.wakeUps) / seconds, 100.0 * double(used.cpuNs) / 1e9 / seconds};
 }
 
 template <class Field> double Median(const std::vector<Run>& runs, Field field)
@@ -172,5 +275,15 @@ int main(int argc, char** argv)
     std::printf("\n%-40s %9s\n", "close of the window to end of process", "ms");
     for (std::size_t p = 0; p < 3; ++p)
         std::printf("  %-38s %9.1f\n", programs[p].name, end(p));
+
+    const Program polling{"q_linksk, polling the panel stand-in", Q_LINKSK, "[Communication]\r\nLocal=1\r\n"};
+    const std::pair<const Program*, const char*> rests[] = {
+        {&programs[0], nullptr}, {&programs[1], nullptr}, {&polling, VELOR_STANDIN}};
+    std::printf("\n%-40s %9s %8s\n", "at rest, over 30 s", "wake/s", "% core");
+    for (const auto& [program, standIn] : rests) {
+        const AtRest rest = Rest(*program, standIn);
+        std::printf("  %-38s %9.1f %8.2f\n", standIn ? program->name : (std::string(program->name) + ", no port").c_str(),
+                    rest.wakeUpsPerSecond, rest.cpuPercent);
+    }
     return 0;
 }
