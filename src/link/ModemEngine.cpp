@@ -470,6 +470,7 @@ void ModemEngine::NewTag()
     std::uint16_t tag = std::uint16_t((std::uint32_t(platform::Random(128)) + window_.TickCount()) & 0x7F);
     if (tag == Link.ModemTag)
         tag = (tag + 1) & 0x7F;
+    Link.ModemPreviousTag = Link.ModemTag;
     Link.ModemTag = tag;
 }
 
@@ -502,12 +503,19 @@ void ModemEngine::SendPacket()
 // A complete answer is taken and the receiver armed again; a well-formed
 // packet that carries every byte its state reads goes on to the compare
 // state, anything else is a bad reply. No answer in 20 s ends the connection.
+//
+// A reply that the panel sent to the request before this one, late, is let
+// pass while the 20 s run on: taken as a bad reply it would bring a further
+// request, and the panel's reply to each would come in while the engine
+// waits for the next, until the seventh bad reply ends the connection.
 void ModemEngine::AwaitReply(int process, int compareState, std::size_t lastByte)
 {
     ModemTransport& x = Transport;
     if (x.ModemRxComplete) {
         Link.ModemLastPacket = x.ModemRxBuffer;
         x.Modem321SendData({}, Link.ModemSendFlags);
+        if (LateReply())
+            return;
         if (CheckModemPacket(Link.ModemLastPacket) && ModemPacketReaches(Link.ModemLastPacket, lastByte)) {
             if (Link.ModemState == Read + 1)
                 DecryptModemPacket(Link.ModemPacketCmd, Link.ModemLastPacket, ModemCipherKey);
@@ -526,6 +534,13 @@ bool ModemEngine::Answers(std::size_t lastByte) const
     const ModemBytes& p = Link.ModemLastPacket;
     return ModemPacketReaches(p, lastByte) && p[CommandByte] == Link.ModemPacketCmd
         && p[TagByte] == (Link.ModemTag | ReplyBit);
+}
+
+bool ModemEngine::LateReply() const
+{
+    const ModemBytes& p = Link.ModemLastPacket;
+    return Link.ModemPreviousTag >= 0 && CheckModemPacket(p) && ModemPacketReaches(p, TagByte)
+        && p[TagByte] == (Link.ModemPreviousTag | ReplyBit);
 }
 
 // A bad reply gets a new access test, then the request again; the seventh in

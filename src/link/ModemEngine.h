@@ -61,6 +61,7 @@ struct ModemLinkState {
     int ModemStepTimeout = 0;
     std::uint8_t ModemSendFlags = 0;
     std::uint16_t ModemTag = 0;
+    int ModemPreviousTag = -1; // of the request before this one; -1: none
     std::uint16_t ModemBlockAddr = 0;
     std::uint8_t ModemPacketCmd = 0;
     ModemBytes ModemLastPacket; // the last complete answer
@@ -131,6 +132,7 @@ private:
     void SendPacket();
     void AwaitReply(int process, int compareState, std::size_t lastByte);
     bool Answers(std::size_t lastByte) const;
+    bool LateReply() const;
     void BadReply(int process);
     void LoadAccessKey();
     void LoadSessionKey();

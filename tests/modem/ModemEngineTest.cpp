@@ -356,6 +356,24 @@ TEST_F(ModemEngineTest, ABadReplyGetsANewAccessTestAndTheSameRequestAgain)
     }
 }
 
+// Over a 300 bps line a read reply whose second half comes 1.5 s after its
+// first is taken as it stands after 800 ms and fails. Its tail, and the
+// panel's answer to the access test that followed, come in while the engine
+// waits for its next answers; they cost one access test more, not the call.
+TEST_F(ModemEngineTest, AReplyHeldUpOnTheLineCostsAnAccessTestAndNotTheCall)
+{
+    rig->lineRate = 300;
+    const Bytes memory = Pattern(2048, 3);
+    PanelMemory(memory);
+    rig->peer.SetSplitPause(std::chrono::milliseconds(1500));
+    rig->peer.Misbehave(ModemMisbehaviour::Split, 1, On(ReadCmd, 320));
+    rig->Run(ModemProcessKind::Read);
+    EXPECT_EQ(Image(0, 2048), memory);
+    EXPECT_EQ(rig->Count(AccessCmd), 3);
+    EXPECT_TRUE(rig->failures.empty());
+    ExpectHungUp();
+}
+
 TEST_F(ModemEngineTest, TheClockIsSentTwiceEachTimeAsItIsThen)
 {
     rig->clock = {2026, 3, 5, 14, 7, 9};

@@ -372,6 +372,14 @@ std::optional<std::vector<std::uint8_t>> ModemPeer::Answer(ModemRequest& request
     }
 }
 
+// A tag that answers neither this request nor the one before it.
+std::uint8_t ModemPeer::OtherTag(std::uint8_t tag) const
+{
+    const int before = Requests.size() >= 2 ? Requests[Requests.size() - 2].tag : -1;
+    const std::uint8_t other = tag ^ 0x01;
+    return other == before ? tag ^ 0x02 : other;
+}
+
 void ModemPeer::Reply(const ModemRequest& request, std::vector<std::uint8_t> data, std::vector<PeerOutput>& out)
 {
     using M = ModemMisbehaviour;
@@ -384,7 +392,7 @@ void ModemPeer::Reply(const ModemRequest& request, std::vector<std::uint8_t> dat
 
     std::uint8_t tag = std::uint8_t(request.tag | ReplyBit);
     if (fault == M::WrongTag)
-        tag = std::uint8_t((request.tag ^ 0x01) | ReplyBit);
+        tag = std::uint8_t(OtherTag(request.tag) | ReplyBit);
     if (fault == M::WrongAddress) {
         const int other = request.address + int(PayloadSize) < MemorySize ? request.address + int(PayloadSize) : 0;
         data[0] = std::uint8_t(other >> 8);

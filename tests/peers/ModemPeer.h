@@ -30,7 +30,7 @@ enum class ModemMisbehaviour {
     NoHello,      // no hello after the connection is up
     Silent,       // no reply
     BadChecksum,  // the checksum's lowest bit flipped
-    WrongTag,     // the reply carries another tag
+    WrongTag,     // the reply carries another tag, nor that of the request before
     WrongAddress, // a read or write reply for the next block (a read reply with that block's data)
     StoreRefused, // a store reply with 0x00 in place of 0xFF; nothing is stored
     Noise,        // noise bytes before the sync, without a pause
@@ -126,6 +126,7 @@ private:
     void HandlePacket(const std::vector<std::uint8_t>& held, std::vector<PeerOutput>& out);
     std::optional<std::vector<std::uint8_t>> Answer(ModemRequest& request, bool& refused);
     bool PassAccessTest(std::vector<std::uint8_t>& payload);
+    std::uint8_t OtherTag(std::uint8_t tag) const;
     void Reply(const ModemRequest& request, std::vector<std::uint8_t> data, std::vector<PeerOutput>& out);
     std::optional<ModemMisbehaviour> TakeMisbehaviour(const ModemRequest& request,
                                                       const std::vector<ModemMisbehaviour>& kinds);

@@ -32,7 +32,7 @@ public:
 
     long now = 0;            // ms
     long chunkGap = ChunkGap;
-    int lineRate = 0;        // bps the panel's bytes are paced at; 0: unpaced
+    int lineRate = 0;        // bps of the telephone line, both ways; 0: unpaced
     int modemTicks = 0;
     int timeOutTicks = 0;
     bool lineModemShown = true;
@@ -142,10 +142,11 @@ private:
     }
 
     // The stand-in's bursts, each delivered 50 ms after its last byte; bursts
-    // less than 50 ms apart make one chunk.
-    void Answer(const std::vector<peers::PeerOutput>& outputs)
+    // less than 50 ms apart make one chunk. The panel answers once the bytes
+    // the PC sent it have crossed the line.
+    void Answer(const std::vector<peers::PeerOutput>& outputs, std::size_t toPanel)
     {
-        long t = std::max(now, lineFreeAt);
+        long t = std::max(now, lineFreeAt) + LineTime(toPanel);
         Bytes chunk;
         for (const auto& o : outputs) {
             if (o.pause.count() >= chunkGap && !chunk.empty()) {
@@ -153,14 +154,16 @@ private:
                 chunk.clear();
             }
             t += long(o.pause.count());
-            if (o.fromPanel && lineRate > 0)
-                t += long(o.bytes.size()) * 10000 / lineRate;
+            if (o.fromPanel)
+                t += LineTime(o.bytes.size());
             chunk.insert(chunk.end(), o.bytes.begin(), o.bytes.end());
         }
         if (!chunk.empty())
             Deliver(chunk, t);
         lineFreeAt = t;
     }
+
+    long LineTime(std::size_t bytes) const { return lineRate > 0 ? long(bytes) * 10000 / lineRate : 0; }
 
     void Deliver(const Bytes& chunk, long lastByte)
     {
@@ -173,7 +176,8 @@ private:
     {
         sent.emplace_back(data, data + count);
         sentAt.push_back(now);
-        Answer(peer.Take(sent.back()));
+        const std::size_t toPanel = peer.DataMode ? sent.back().size() : 0;
+        Answer(peer.Take(sent.back()), toPanel);
     }
     void StartTimer(ModemTimerId id) override { Of(id).due = now + Of(id).interval; }
     void StopTimer(ModemTimerId id) override { Of(id).due = -1; }
