@@ -74,6 +74,6 @@ void PrintFigures(const char* what, const BenchResult& r, int minimumTicks);
 void PanelFigures(int comPort);
 void KeypadFigures(int comPort);
 void StatusTestFigures(int comPort);
-// The modem link's read and write, against the modem stand-in whose panel
-// talks at the telephone line's 300 bps (about three minutes).
+// The modem link's read and write, against the modem stand-in whose
+// telephone line carries both ways at 300 bps (about two minutes).
 void ModemFigures(int comPort);

@@ -1,7 +1,7 @@
 // How close the modem link gets to what its engine and the telephone line
 // allow: a read and a write through the real port object and engine, on the
-// program's own timers, against our modem and panel pacing the panel's side
-// like a 300 bps line; the fewest ticks come from the same process in
+// program's own timers, against our modem and panel pacing both ways like a
+// 300 bps line; the fewest ticks come from the same process in
 // simulated time with every answer there at once.
 #include "LinkBench.h"
 

@@ -1,5 +1,7 @@
 #include "peers/ModemStandIn.h"
 
+#include <algorithm>
+
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -25,20 +27,29 @@ void ModemStandIn::Run()
     std::vector<std::uint8_t> bytes;
     while (Line.Listen(StopFd, -1, bytes) == PtyLine::Heard::Bytes) {
         std::vector<PeerOutput> outputs;
+        bool toPanel = false;
         {
             std::lock_guard lock(Mutex);
+            toPanel = Peer.DataMode;
             outputs = Peer.Take(bytes);
         }
+        // the PC's bytes reach the panel only once they have crossed the line
+        if (toPanel)
+            PanelHasAll = std::max(PanelHasAll, std::chrono::steady_clock::now())
+                        + ByteTimeAt(LineRate) * std::int64_t(bytes.size());
         Send(outputs);
     }
 }
 
 // An answer that cannot be written (the stand-in is being stopped, nobody
-// reads the line) is dropped.
+// reads the line) is dropped. The panel answers a request once it holds all of it.
 void ModemStandIn::Send(const std::vector<PeerOutput>& outputs)
 {
     for (const auto& o : outputs) {
-        if (!PauseUntil(std::chrono::steady_clock::now() + o.pause, StopFd))
+        auto when = std::chrono::steady_clock::now() + o.pause;
+        if (o.fromPanel)
+            when = std::max(when, PanelHasAll);
+        if (!PauseUntil(when, StopFd))
             return;
         if (!WritePaced(Line, o.bytes, o.fromPanel ? ByteTimeAt(LineRate) : std::chrono::nanoseconds(0), StopFd))
             return;

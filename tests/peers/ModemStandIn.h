@@ -10,8 +10,9 @@ namespace peers {
 
 // The PC modem with the panel behind it on a pseudo-terminal, on a thread of
 // its own: the port object opens the slave end as the modem's COM port. The
-// modem's messages go back at once, as over the PC's serial port; the
-// panel's packets come at the telephone line's rate (unpaced with rate 0).
+// modem's messages go back at once, as over the PC's serial port; the PC's
+// bytes reach the panel, and the panel's packets come back, at the telephone
+// line's rate (unpaced with rate 0).
 class ModemStandIn {
 public:
     explicit ModemStandIn(int lineRate = ModemPeer::LineRate);
@@ -35,6 +36,8 @@ private:
     PtyLine Line;
     int StopFd = -1;
     int LineRate;
+    // when the last byte the PC sent in data mode has crossed the line
+    std::chrono::steady_clock::time_point PanelHasAll{};
     std::mutex Mutex; // guards Peer
     ModemPeer Peer;
     std::thread Thread;
