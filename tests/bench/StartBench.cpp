@@ -157,12 +157,17 @@ Threads UsageOf(pid_t pid)
 {
     Threads threads;
     for (const auto& task : fs::directory_iterator(fs::path("/proc") / std::to_string(pid) / "task")) {
-        Usage& usage = threads[task.path().filename()];
+        Usage usage;
+        bool read = false;
         std::ifstream status(task.path() / "status");
         for (std::string line; std::getline(status, line);)
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
                 usage.wakeUps = std::stoull(line.substr(line.find(':') + 1));
-        std::ifstream(task.path() / "schedstat") >> usage.cpuNs;
+                read = true;
+            }
+        // a thread that ended while it was listed is left out
+        if (read && std::ifstream(task.path() / "schedstat") >> usage.cpuNs)
+            threads[task.path().filename()] = usage;
     }
     return threads;
 }
