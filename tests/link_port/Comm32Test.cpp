@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <functional>
+#include <pthread.h>
 #include <sstream>
 #include <thread>
 
@@ -381,6 +382,35 @@ TEST_F(PortTest, DeviceThatCannotServeRaisesItsError)
         other.ClosePort();
         Connect(line.SlavePath());
     }
+}
+
+// Workers that cannot be started (no memory for their stacks) leave the
+// device closed and free, not a port that is open without its threads.
+TEST_F(PortTest, WorkersThatCannotStartLeaveThePortClosedAndFree)
+{
+    pthread_attr_t usual, unaffordable;
+    ASSERT_EQ(pthread_getattr_default_np(&usual), 0);
+    pthread_attr_init(&unaffordable);
+    ASSERT_EQ(pthread_attr_setstacksize(&unaffordable, std::size_t(1) << 47), 0); // all of user space
+    ASSERT_EQ(pthread_setattr_default_np(&unaffordable), 0);
+    std::string error = "no error";
+    try {
+        port.OpenPort();
+    } catch (const ECommsError& e) {
+        error = e.what();
+    }
+    pthread_setattr_default_np(&usual);
+    pthread_attr_destroy(&unaffordable);
+    pthread_attr_destroy(&usual);
+
+    EXPECT_EQ(error, "Unable to create Read thread");
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_FALSE(line.Exclusive());
+    EXPECT_TRUE(platform::ProbeComPort(Port));
+    ASSERT_TRUE(port.OpenPort());
+    ASSERT_TRUE(line.Write({1, 2, 3}));
+    ASSERT_TRUE(WaitForChunks(1));
+    EXPECT_EQ(chunks[0], (Bytes{1, 2, 3}));
 }
 
 TEST_F(PortTest, LineThatHangsUpIsReportedAndThePortClosesCleanly)

@@ -489,16 +489,20 @@ bool TComm32::OpenPort()
     return true;
 }
 
+// A worker that cannot be started closes what was opened, the other worker
+// too, so that the port is closed and free again when the error is raised.
 void TComm32::StartThreads()
 {
     try {
         Line->Reader = std::thread([line = Line] { TReadThread(line).Execute(); });
     } catch (const std::system_error&) {
+        ClosePort();
         throw ECommsError("Unable to create Read thread");
     }
     try {
         Line->Writer = std::thread([line = Line] { TWriteThread(line).Execute(); });
     } catch (const std::system_error&) {
+        ClosePort();
         throw ECommsError("Unable to create Write thread");
     }
 }

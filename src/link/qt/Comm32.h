@@ -60,8 +60,9 @@ public:
     // fault. Raises ECommsError "Already have a comm file open", "Error opening
     // com port" (absent, held by another port object, no rights, no serial
     // line, or one that cannot take BaudRate) or "File handle is not a comm
-    // handle. " (not a character device). Returns false only when the close
-    // signal cannot be made; the port is then closed.
+    // handle. " (not a character device), "Unable to create Read thread" or
+    // "Unable to create Write thread" (the port is then closed again). Returns
+    // false only when the close signal cannot be made; the port is then closed.
     bool OpenPort();
 
     // Stops the reader, then the writer, drops what is still queued or unread,
