@@ -17,10 +17,14 @@ class LineFaultTest : public QObject, PanelWindow {
 
     bool Identified(const QString& idText) const { return form->StatusBar1->PanelText(0).contains(idText); }
 
-    // The panel's end of the line closes.
+    // The device node goes, as a pulled adapter's does, leaving COM1's link
+    // leading nowhere, and the panel's end of the line closes. (The link is
+    // not left on the pseudo-terminal, whose number is soon given to another
+    // line, nor removed, which would make COM1 the PC's first serial port.)
     void PullOut()
     {
-        Gone = panel->SlavePath();
+        peers::UnlinkComPort(1, panel->SlavePath());
+        QVERIFY(peers::LinkComPort(1, dir->file("ttyUSB0")));
         panel.reset();
     }
     // A panel on a new line under the same COM port.
@@ -28,10 +32,8 @@ class LineFaultTest : public QObject, PanelWindow {
     {
         panel = std::make_unique<PanelStandIn>(PanelStandIn::Unpaced);
         panel->SetIdText(idText);
-        peers::UnlinkComPort(1, Gone);
         QVERIFY(peers::LinkComPort(1, panel->SlavePath()));
     }
-    std::string Gone;
 
 private slots:
     void init()
