@@ -15,14 +15,6 @@ namespace {
 
 constexpr int Rows = 6;
 
-QPushButton* NewButton(QWidget* parent, const QString& name, const char* caption, int x, int y)
-{
-    auto* button = new QPushButton(Q(caption), parent);
-    button->setObjectName(name);
-    button->setGeometry(x, y, 100, 25);
-    return button;
-}
-
 void NewBevel(QWidget* parent, const QString& name, int x)
 {
     auto* bevel = new QFrame(parent);
@@ -46,9 +38,9 @@ HardwareTestTab::HardwareTestTab(QWidget* parent, LocalLinkState& link)
 
     BuildTests();
     const auto& t = txt::hardwareTestTexts();
-    Button6 = NewButton(this, "Button6", t.Button6, 4, 338);
-    Button8 = NewButton(this, "Button8", t.Button8, 112, 338);
-    Button7 = NewButton(this, "Button7", t.Button7Start, 496, 338);
+    Button6 = NewButton(this, "Button6", Q(t.Button6), 4, 338, 100, 25);
+    Button8 = NewButton(this, "Button8", Q(t.Button8), 112, 338, 100, 25);
+    Button7 = NewButton(this, "Button7", Q(t.Button7Start), 496, 338, 100, 25);
     connect(Button6, &QPushButton::clicked, this, &HardwareTestTab::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &HardwareTestTab::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &HardwareTestTab::Button8Click);

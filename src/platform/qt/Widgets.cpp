@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 QString TableText(std::span<const char* const> table, int value)
 {
@@ -61,6 +62,15 @@ QGroupBox* NewGroupBox(QWidget* parent, const QString& name, const QString& capt
     group->setObjectName(name);
     group->setGeometry(x, y, width, height);
     return group;
+}
+
+QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int width,
+                       int height)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(x, y, width, height);
+    return button;
 }
 
 TSpinEdit* NewSpinEdit(QWidget* parent, const QString& name, int minValue, int maxValue, int x, int y,

@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QWidget;
 class TExtPageControl;
 class TSpinEdit;
@@ -49,6 +50,9 @@ std::array<QCheckBox*, 8> NewCheckBoxColumn(QWidget* parent, const QString& pref
 
 QGroupBox* NewGroupBox(QWidget* parent, const QString& name, const QString& caption, int x, int y,
                        int width, int height);
+
+QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, int x, int y, int width,
+                       int height);
 
 // A spin field of `chars` characters with its range; its value starts at the minimum.
 TSpinEdit* NewSpinEdit(QWidget* parent, const QString& name, int minValue, int maxValue, int x, int y,

@@ -7,6 +7,7 @@
 #include "platform/qt/PasswordChar.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/Utf8Text.h"
+#include "platform/qt/Widgets.h"
 #include "text/GprsPageTexts.h"
 
 #include <QLineEdit>
@@ -17,14 +18,6 @@
 namespace {
 
 constexpr int Strings[4] = {mm::ApnName, mm::ApnPassword, mm::ApnUserName, mm::ApnUserPassword};
-
-QPushButton* NewButton(QWidget* parent, const char* name, const char* text, int x)
-{
-    auto* button = new QPushButton(Q(text), parent);
-    button->setObjectName(name);
-    button->setGeometry(x, 84, 120, 30);
-    return button;
-}
 
 } // namespace
 
@@ -45,9 +38,9 @@ TEditorAPN::TEditorAPN(QWidget* parent, int editField)
     Edit1->setFont(font);
     Edit1->setGeometry(16, 20, 360, 40);
 
-    Cancel = NewButton(this, "Cancel", t.Cancel, 16);
-    BitBtn_Delete = NewButton(this, "BitBtn_Delete", t.Delete, 136);
-    BitBtn_Save = NewButton(this, "BitBtn_Save", t.Save, 256);
+    Cancel = NewButton(this, "Cancel", Q(t.Cancel), 16, 84, 120, 30);
+    BitBtn_Delete = NewButton(this, "BitBtn_Delete", Q(t.Delete), 136, 84, 120, 30);
+    BitBtn_Save = NewButton(this, "BitBtn_Save", Q(t.Save), 256, 84, 120, 30);
     BitBtn_Save->setDefault(true);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn_Delete, &QPushButton::clicked, this, &TEditorAPN::BitBtn_DeleteClick);

@@ -5,6 +5,7 @@
 #include "platform/qt/FormPosition.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/Utf8Text.h"
+#include "platform/qt/Widgets.h"
 #include "text/LcdKeypadTexts.h"
 
 #include <QLineEdit>
@@ -39,14 +40,6 @@ public:
     }
 };
 
-QPushButton* NewButton(QWidget* parent, const char* name, const char* caption, int x)
-{
-    auto* button = new QPushButton(Q(caption), parent);
-    button->setObjectName(name);
-    button->setGeometry(x, 86, 116, 32);
-    return button;
-}
-
 } // namespace
 
 TNameEditorDlg::TNameEditorDlg(QWidget* parent, int keypad, NameGroup group, int item)
@@ -70,9 +63,9 @@ TNameEditorDlg::TNameEditorDlg(QWidget* parent, int keypad, NameGroup group, int
     font.setPixelSize(27);
     Edit1->setFont(font);
 
-    Cancel = NewButton(this, "Cancel", t.CancelButton, 16);
-    BitBtn1 = NewButton(this, "BitBtn1", t.DeleteButton, 138);
-    BitBtn2 = NewButton(this, "BitBtn2", t.SaveButton, 260);
+    Cancel = NewButton(this, "Cancel", Q(t.CancelButton), 16, 86, 116, 32);
+    BitBtn1 = NewButton(this, "BitBtn1", Q(t.DeleteButton), 138, 86, 116, 32);
+    BitBtn2 = NewButton(this, "BitBtn2", Q(t.SaveButton), 260, 86, 116, 32);
     BitBtn2->setDefault(true);
     setTabOrder(Edit1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn1);
