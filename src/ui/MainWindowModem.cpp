@@ -27,10 +27,15 @@ void TForm1::ConnectModem()
     };
     connect(ModemTimer, &QTimer::timeout, this, [&engine] { engine.ModemTimerTimer(); });
     connect(TimeOut, &QTimer::timeout, this, [&engine] { engine.TimeOutTimer(); });
-    auto* phone = static_cast<PhonePage*>(TabSheet4->Page("Phone"));
-    connect(phone->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(phone->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(phone->BitBtn15, &QPushButton::clicked, this, &TForm1::BitBtn15Click);
+    // the three buttons of the modem sub-page, once the telephone-line page
+    // has made them
+    connect(TabSheet4, &ConfigEditor::PageMade, this, [this](EditorPage* page) {
+        if (auto* phone = qobject_cast<PhonePage*>(page)) {
+            connect(phone->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+            connect(phone->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+            connect(phone->BitBtn15, &QPushButton::clicked, this, &TForm1::BitBtn15Click);
+        }
+    });
     engine.Start();
 }
 

@@ -3,6 +3,7 @@
 #include "config/CfgImage.h"
 #include "platform/VolumeSerial.h"
 #include "platform/qt/ExtPageControl.h"
+#include "platform/qt/LazyPage.h"
 #include "platform/qt/SpinEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/editor/ConfigEditor.h"
@@ -42,6 +43,13 @@ void FormFixture::show(const QString& page, int item)
 QObject* FormFixture::findObject(const QString& name) const
 {
     QObject* found = form_->findChild<QObject*>(name);
+    if (!found) {
+        // a control of a page that has not been opened yet: pages make
+        // their controls when first needed
+        for (TLazyPage* page : form_->findChildren<TLazyPage*>())
+            page->Build();
+        found = form_->findChild<QObject*>(name);
+    }
     if (!found)
         throw std::runtime_error("no component " + name.toStdString());
     return found;

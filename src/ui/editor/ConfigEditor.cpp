@@ -17,6 +17,7 @@
 #include "ui/editor/pages/UserCodePage.h"
 #include "ui/editor/pages/ZonePage.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QToolButton>
 
@@ -54,6 +55,8 @@ ConfigEditor::ConfigEditor(QWidget* parent, TExtPageControl* topTabs)
     AddPage(new PhonePage(*this), t.Phone);
     AddPage(new RadioPage(*this), t.Radio);
     AddPage(new JournalPage(*this), t.Journal);
+    // the page the program starts on; the others are built when first needed
+    pages_.front()->Build();
     connect(ExtPageControl2, &TExtPageControl::Change, this, &ConfigEditor::ExtPageControl2Change);
 
     // The selector can only be stepped: its text cannot be typed.
@@ -82,10 +85,20 @@ int ConfigEditor::SelectedItem() const
 
 EditorPage* ConfigEditor::ActivePage() const
 {
-    return static_cast<EditorPage*>(ExtPageControl2->ActivePage());
+    auto* page = static_cast<EditorPage*>(ExtPageControl2->ActivePage());
+    page->Build();
+    return page;
 }
 
 EditorPage* ConfigEditor::Page(const QString& name) const
+{
+    EditorPage* page = FindPage(name);
+    if (page)
+        page->Build();
+    return page;
+}
+
+EditorPage* ConfigEditor::FindPage(const QString& name) const
 {
     for (EditorPage* page : pages_)
         if (page->objectName() == name)
@@ -93,12 +106,34 @@ EditorPage* ConfigEditor::Page(const QString& name) const
     return nullptr;
 }
 
-void ConfigEditor::ShowPage(const QString& name) { ExtPageControl2->SetActivePage(Page(name)); }
+void ConfigEditor::ShowPage(const QString& name) { ExtPageControl2->SetActivePage(FindPage(name)); }
 
 void ConfigEditor::SetPhonePageShown(bool shown)
 {
-    ExtPageControl2->SetPageVisible(Page("Phone"), shown);
-    ExtPageControl2->SetPageEnabled(Page("Phone"), shown);
+    ExtPageControl2->SetPageVisible(FindPage("Phone"), shown);
+    ExtPageControl2->SetPageEnabled(FindPage("Phone"), shown);
+}
+
+void ConfigEditor::PageBuilt(EditorPage* page)
+{
+    emit PageMade(page);
+    // Widgets made after the window was put together join the end of its Tab
+    // order, behind the selector. The selector and its caption are moved
+    // behind them again, so that Tab still runs from the tab row through the
+    // page's fields to the selector, as on the page the program starts on.
+    if (!SpinEdit1)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* widget : {static_cast<QWidget*>(SpinEdit1), static_cast<QWidget*>(Label8)}) {
+        const bool hidden = widget->isHidden();
+        const QRect geometry = widget->geometry();
+        widget->setParent(nullptr);
+        widget->setParent(this);
+        widget->setGeometry(geometry);
+        widget->setVisible(!hidden);
+    }
+    if (focus && QApplication::focusWidget() != focus && focus->isVisible())
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 bool ConfigEditor::Shown() const { return topTabs_->ActivePage() == this; }

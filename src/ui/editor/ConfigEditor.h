@@ -32,10 +32,15 @@ public:
     // the minimum for an empty text or a value outside the range.
     int SelectedItem() const;
 
+    // The active page and a page by its component name, built if they were
+    // not yet.
     EditorPage* ActivePage() const;
-    void ShowPage(const QString& name);
     EditorPage* Page(const QString& name) const;
+    void ShowPage(const QString& name);
     void SetPhonePageShown(bool shown);
+
+    // Called by a page that has just made its controls.
+    void PageBuilt(EditorPage* page);
 
     // Whether the main tab set shows this editor.
     bool Shown() const;
@@ -56,11 +61,17 @@ public:
     QToolButton* SpeedButton3;
     QToolButton* SpeedButton4;
     TExtPageControl* ExtPageControl2;
-    TSpinEdit* SpinEdit1;
-    QLabel* Label8;
+    TSpinEdit* SpinEdit1 = nullptr;
+    QLabel* Label8 = nullptr;
+
+signals:
+    // A page has made its controls (see EditorPage): what the window connects
+    // to a page's controls is connected then.
+    void PageMade(EditorPage* page);
 
 private:
     void AddPage(EditorPage* page, const char* caption);
+    EditorPage* FindPage(const QString& name) const;
 
     TExtPageControl* topTabs_;
     std::vector<EditorPage*> pages_;

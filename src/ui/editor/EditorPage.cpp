@@ -9,6 +9,8 @@ EditorPage::EditorPage(ConfigEditor& editor, const QString& name, int itemCount)
     setObjectName(name);
 }
 
+void EditorPage::ControlsBuilt() { editor_.PageBuilt(this); }
+
 int EditorPage::Item() const { return editor_.SelectorValue(); }
 
 bool EditorPage::ItemInRange() const { return Item() >= 1 && Item() <= itemCount_; }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/qt/LazyPage.h"
 #include "ui/editor/Bindings.h"
-
-#include <QWidget>
 
 class ConfigEditor;
 
@@ -10,7 +9,10 @@ class ConfigEditor;
 // the image and writes every change straight back into it. The page's filler
 // rebuilds its controls from the image whenever the page is shown, its item
 // changes or the editor is refreshed.
-class EditorPage : public QWidget {
+//
+// A page makes its controls when it is first shown or first asked for by the
+// editor (ConfigEditor::ActivePage, ConfigEditor::Page).
+class EditorPage : public TLazyPage {
     Q_OBJECT
 public:
     // Item counts for pages that have no items (the selector is hidden), and
@@ -32,6 +34,8 @@ public:
     virtual void StoreEditRow(int row) { (void)row; }
 
 protected:
+    void ControlsBuilt() override;
+
     // The item the page shows and its writers address: the selector's value.
     int Item() const;
     // Whether that value is one of this page's items; a filler called with

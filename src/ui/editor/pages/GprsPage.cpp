@@ -59,6 +59,10 @@ std::span<const std::uint8_t, GprsStringSize> StringAt(int offset)
 GprsPage::GprsPage(ConfigEditor& editor)
     : EditorPage(editor, "GPRS", mm::GprsRecordCount)
 {
+}
+
+void GprsPage::BuildControls()
+{
     const auto& t = txt::gprsPageTexts();
     auto recordByte = [this](int byte) { return ItemAddress(mm::GprsRecords + byte, mm::GprsRecordSize); };
 

@@ -28,6 +28,7 @@ public:
     QListWidget* GPRS_ModemSupportListBox;
 
 private:
+    void BuildControls() override;
     void FillGprsPage();
     // Label181Click, Label182Click, Label204Click, Label205Click: the string
     // at `offset` in the APN editor, then the page redrawn.

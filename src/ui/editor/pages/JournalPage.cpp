@@ -10,6 +10,10 @@
 JournalPage::JournalPage(ConfigEditor& editor)
     : EditorPage(editor, "Journal", NoItems)
 {
+}
+
+void JournalPage::BuildControls()
+{
     MemoJournal = new QPlainTextEdit(this);
     MemoJournal->setObjectName("MemoJournal");
     MemoJournal->setReadOnly(true);

@@ -15,5 +15,6 @@ public:
     QPlainTextEdit* MemoJournal;
 
 private:
+    void BuildControls() override;
     void FillJournalPage();
 };

@@ -35,6 +35,10 @@ int AddressShift(int keypad) { return keypad % 2 ? 4 : 0; }
 KeypadPage::KeypadPage(ConfigEditor& editor)
     : EditorPage(editor, "Keypad", mm::Keypads)
 {
+}
+
+void KeypadPage::BuildControls()
+{
     const auto& t = txt::keypadPageTexts();
     auto recordByte = [this](int byte) { return ItemAddress(mm::KeypadRecords + byte, mm::KeypadRecordSize); };
 

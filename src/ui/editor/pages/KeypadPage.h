@@ -33,6 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildControls() override;
     void FillKeypadPage();
     void KeypadAddress();
     void ShowAddress();

@@ -69,6 +69,10 @@ void ArrangeGroup(QGroupBox* group, const std::array<QCheckBox*, 8>& boxes, int 
 OutputPage::OutputPage(ConfigEditor& editor)
     : EditorPage(editor, "Output", mm::Outputs)
 {
+}
+
+void OutputPage::BuildControls()
+{
     const auto& m = txt::mainTexts();
     const auto& t = txt::outputPageTexts();
 

@@ -57,6 +57,7 @@ public:
     MaskStrip* O_ZoneBox;
 
 private:
+    void BuildControls() override;
     void FillOutputPage();
     void SpinEdit15Change(int value);
     void O1_Change();

@@ -58,6 +58,10 @@ int RowOffset(int row, int partition)
 PartitionPage::PartitionPage(ConfigEditor& editor)
     : EditorPage(editor, "Partition", mm::Partitions)
 {
+}
+
+void PartitionPage::BuildControls()
+{
     const auto& t = txt::partitionPageTexts();
 
     NewMarkLabel(this, "Label12", Q(t.Label12), HeaderX, 18);
@@ -81,8 +85,8 @@ PartitionPage::PartitionPage(ConfigEditor& editor)
     ZoneBox = new MaskStrip(this, "ZoneBox", "z%1", mm::Zones, MarksX);
     TimerBox = new MaskStrip(this, "TimerBox", "t%1", mm::Timers, MarksX);
     for (MaskStrip* strip : {ZoneBox, TimerBox}) {
-        connect(strip, &MaskStrip::BoxChanged, &editor, &ConfigEditor::ZoneBoxChange);
-        connect(strip, &MaskStrip::FrameDoubleClicked, &editor, &ConfigEditor::ZoneBoxClick);
+        connect(strip, &MaskStrip::BoxChanged, &editor_, &ConfigEditor::ZoneBoxChange);
+        connect(strip, &MaskStrip::FrameDoubleClicked, &editor_, &ConfigEditor::ZoneBoxClick);
         strip->hide();
     }
 

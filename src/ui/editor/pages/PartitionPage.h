@@ -34,6 +34,7 @@ public:
     TSpinEdit* SpinEdit6; // exit time
 
 private:
+    void BuildControls() override;
     void FillPartitionPage();
     // The click on a row's text (L_Z_assignedClick .. L_P_TimDISARMDblClick):
     // stores the row in editing and opens this one.

@@ -158,6 +158,10 @@ const std::vector<PhonePage::FieldUse>& PhonePage::FieldsOf(SubTab tab)
 PhonePage::PhonePage(ConfigEditor& editor)
     : EditorPage(editor, "Phone", OwnSelector)
 {
+}
+
+void PhonePage::BuildControls()
+{
     const auto& t = txt::mainTexts();
     ExtPageControl4 = new TExtPageControl(this, "ExtPageControl4");
     ExtPageControl4->setGeometry(4, 4, 584, 284);

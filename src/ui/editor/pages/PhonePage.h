@@ -68,6 +68,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildControls() override;
     struct FieldUse;
     static const std::vector<FieldUse>& FieldsOf(SubTab tab);
     const FieldUse* UseOf(int field) const;

@@ -86,6 +86,10 @@ QString Hex(int value) { return QString("%1").arg(value & 0xFF, 2, 16, QChar('0'
 RadioPage::RadioPage(ConfigEditor& editor)
     : EditorPage(editor, "Radio", NoItems)
 {
+}
+
+void RadioPage::BuildControls()
+{
     const auto& t = txt::mainTexts();
     ExtPageControl5 = new TExtPageControl(this, "ExtPageControl5");
     ExtPageControl5->setGeometry(4, 4, 584, 284);
@@ -136,8 +140,8 @@ RadioPage::RadioPage(ConfigEditor& editor)
     });
 
     RadioZoneBox = new MaskStrip(Panel3, "RadioZoneBox", "rz%1", mm::Zones, MarksX);
-    connect(RadioZoneBox, &MaskStrip::BoxChanged, &editor, &ConfigEditor::ZoneBoxChange);
-    connect(RadioZoneBox, &MaskStrip::FrameDoubleClicked, &editor, &ConfigEditor::ZoneBoxClick);
+    connect(RadioZoneBox, &MaskStrip::BoxChanged, &editor_, &ConfigEditor::ZoneBoxChange);
+    connect(RadioZoneBox, &MaskStrip::FrameDoubleClicked, &editor_, &ConfigEditor::ZoneBoxClick);
 
     HideRadioControls();
 }

@@ -51,6 +51,7 @@ public:
     MaskStrip* RadioZoneBox;
 
 private:
+    void BuildControls() override;
     ClickLabel* Label(int number) const { return labels_[number - FirstLabel]; }
     TSpinEdit* SpinEdit(int number) const { return spinEdits_[number - FirstSpinEdit]; }
     QWidget* PanelTab() const;

@@ -41,6 +41,10 @@ private:
 SystemPage::SystemPage(ConfigEditor& editor)
     : EditorPage(editor, "System", NoItems)
 {
+}
+
+void SystemPage::BuildControls()
+{
     const auto& t = txt::systemPageTexts();
 
     QGroupBox* group = NewGroupBox(this, "SystemOptionsGroup", Q(t.OptionsGroup), 8, 12, 340, 196);

@@ -23,6 +23,7 @@ public:
     class CodeByte;
 
 private:
+    void BuildControls() override;
     void FillSystemPage();
     std::array<CodeByte*, 2> NewCode(const char* label, const char* caption, const char* fieldPrefix,
                                      int y, std::uint8_t* bytes);

@@ -45,6 +45,10 @@ QString TimerRowText(const std::uint8_t* record)
 TimerPage::TimerPage(ConfigEditor& editor)
     : EditorPage(editor, "Timer", mm::Timers)
 {
+}
+
+void TimerPage::BuildControls()
+{
     const auto& t = txt::timerPageTexts();
 
     NewLabel(this, "Label22", Q(t.Label22), RowX - 4, 20);

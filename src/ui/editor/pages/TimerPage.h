@@ -24,6 +24,7 @@ public:
     QLabel* Label88; // the clock correction as sign and seconds a day
 
 private:
+    void BuildControls() override;
     void FillTimerPage();
     void ShowTimerRows();
     void SpinEdit28Change(int value, bool empty);

@@ -11,6 +11,10 @@
 UartPage::UartPage(ConfigEditor& editor)
     : EditorPage(editor, "UART", NoItems)
 {
+}
+
+void UartPage::BuildControls()
+{
     const auto& t = txt::uartPageTexts();
 
     NewLabel(this, "Label62", Q(t.Label62), 8, 12);

@@ -24,6 +24,7 @@ public:
     QGroupBox* UART_Option;
 
 private:
+    void BuildControls() override;
     void FillUartPage();
 
     SpinByte* protocol_;    // SpinEdit18Change

@@ -55,6 +55,10 @@ std::array<QCheckBox*, 8> NumberedBoxes(QGroupBox* group, const char* prefix)
 UserCodePage::UserCodePage(ConfigEditor& editor)
     : EditorPage(editor, "UserCode", mm::UserCodes)
 {
+}
+
+void UserCodePage::BuildControls()
+{
     const auto& t = txt::userCodePageTexts();
     auto recordByte = [this](int byte) { return ItemAddress(mm::UserCodeRecords + byte, mm::UserCodeRecordSize); };
 

@@ -28,6 +28,7 @@ public:
     QGroupBox* GroupBox8;
 
 private:
+    void BuildControls() override;
     void FillUserCodePage();
     void UCode_Change();
     void DelUserCodeClick();

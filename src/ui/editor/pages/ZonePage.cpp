@@ -35,6 +35,10 @@ constexpr int UnusedWiring = 6;
 ZonePage::ZonePage(ConfigEditor& editor)
     : EditorPage(editor, "Zone", mm::Zones)
 {
+}
+
+void ZonePage::BuildControls()
+{
     const auto& t = txt::zonePageTexts();
     const int fieldX = 110;
     const int valueX = 166;

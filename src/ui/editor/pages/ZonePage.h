@@ -27,6 +27,7 @@ public:
     QLabel* Label38;
 
 private:
+    void BuildControls() override;
     void FillZonePage();
 
     SpinByte* sensitivity_;
