@@ -27,9 +27,13 @@ void NewBevel(QWidget* parent, const QString& name, int x)
 } // namespace
 
 HardwareTestTab::HardwareTestTab(QWidget* parent, LocalLinkState& link)
-    : QWidget(parent), link_(link)
+    : TLazyPage(parent), link_(link)
 {
     setObjectName("TabSheet1");
+}
+
+void HardwareTestTab::BuildControls()
+{
     Memo2 = new QPlainTextEdit(this);
     Memo2->setObjectName("Memo2");
     Memo2->setReadOnly(true);
@@ -88,7 +92,7 @@ void HardwareTestTab::AddLogLine(const QString& line)
 // The lines that came while the page was hidden are laid out now.
 void HardwareTestTab::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    TLazyPage::showEvent(event);
     if (shown_ < 0) {
         Memo2->clear();
         shown_ = 0;
@@ -97,17 +101,31 @@ void HardwareTestTab::showEvent(QShowEvent* event)
         Memo2->appendPlainText(log_[shown_]);
 }
 
-bool HardwareTestTab::TestBoxChecked(std::size_t test) const { return Boxes[test]->Checked(); }
+bool HardwareTestTab::TestBoxChecked(std::size_t test)
+{
+    Build();
+    return Boxes[test]->Checked();
+}
 
-void HardwareTestTab::ShowTestResult(std::size_t test, const QString& text) { Results[test]->setText(text); }
+void HardwareTestTab::ShowTestResult(std::size_t test, const QString& text)
+{
+    Build();
+    Results[test]->setText(text);
+}
 
 // A completed run: the caption reads "Run TEST" in both editions.
-void HardwareTestTab::EndTestRun() { Button7->setText(Q(txt::hardwareTestTexts().Button7Done)); }
+void HardwareTestTab::EndTestRun()
+{
+    Build();
+    Button7->setText(Q(txt::hardwareTestTexts().Button7Done));
+}
 
 // The caption must not offer to stop a run that is over: a click on it would
 // start a new one, journal clearing and factory default included.
 void HardwareTestTab::RunStoppedByMode()
 {
+    if (!Built()) // the caption a page is made with offers to start a run
+        return;
     const auto& t = txt::hardwareTestTexts();
     if (Button7->text() == Q(t.Button7Stop))
         Button7->setText(Q(t.Button7Start));

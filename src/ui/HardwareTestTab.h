@@ -2,8 +2,9 @@
 
 #include "link/HardwareTest.h"
 
+#include "platform/qt/LazyPage.h"
+
 #include <QStringList>
-#include <QWidget>
 
 #include <array>
 
@@ -14,8 +15,9 @@ class TBitCheckBox;
 struct LocalLinkState;
 
 // The top tab " Test Ústredne ": the panel's hardware test, with the log of
-// the local link's requests and replies above it.
-class HardwareTestTab : public QWidget {
+// the local link's requests and replies above it. Its controls are made
+// when it is first shown or first asked for a test box or result.
+class HardwareTestTab : public TLazyPage {
     Q_OBJECT
 public:
     HardwareTestTab(QWidget* parent, LocalLinkState& link);
@@ -28,7 +30,7 @@ public:
     const QStringList& LogLines() const { return log_; }
 
     // what the engine reads and shows, by the test's place in HardwareTestSteps
-    bool TestBoxChecked(std::size_t test) const;
+    bool TestBoxChecked(std::size_t test);
     void ShowTestResult(std::size_t test, const QString& text);
     void EndTestRun();
     // A mode command has ended the run under way.
@@ -38,17 +40,18 @@ public:
     void Button7Click();
     void Button8Click();
 
-    QPlainTextEdit* Memo2;
-    std::array<TBitCheckBox*, HardwareTestSteps.size()> Boxes;
-    std::array<QLabel*, HardwareTestSteps.size()> Results;
-    QPushButton* Button6;
-    QPushButton* Button7;
-    QPushButton* Button8;
+    QPlainTextEdit* Memo2 = nullptr;
+    std::array<TBitCheckBox*, HardwareTestSteps.size()> Boxes{};
+    std::array<QLabel*, HardwareTestSteps.size()> Results{};
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildControls() override;
     void BuildTests();
     void CheckAll(bool checked);
 

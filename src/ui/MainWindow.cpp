@@ -189,11 +189,22 @@ bool TForm1::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
-        // after the activation has been handled, so the log-in's dialogs open
-        // over a window that is up
-        QTimer::singleShot(0, this, &TForm1::FormActivate);
+        LoginWhenUp();
+    } else if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        LoginWhenUp();
     }
     return QMainWindow::event(event);
+}
+
+// After the first activation has been handled and the window has painted its
+// first frame, so that the log-in's dialogs open over a window that is up.
+void TForm1::LoginWhenUp()
+{
+    if (activated_ && painted_ && !loginQueued_) {
+        loginQueued_ = true;
+        QTimer::singleShot(0, this, &TForm1::FormActivate);
+    }
 }
 
 void TForm1::FormActivate() { RunLogin(this, TitlePrefix, Settings.DataDir); }

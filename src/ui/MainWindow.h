@@ -135,5 +135,9 @@ private:
     void EndTestRun() override;
     void Beep() override;
 
+    // The log-in waits for the window to be active and on screen.
+    void LoginWhenUp();
     bool activated_ = false;
+    bool painted_ = false;
+    bool loginQueued_ = false;
 };

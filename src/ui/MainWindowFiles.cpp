@@ -15,7 +15,7 @@ namespace {
 
 FileCommandTarget FileTarget(TForm1* form)
 {
-    return {form, form->TabSheet14->Texts, [form] { form->ExtPageControl1Change(); }};
+    return {form, form->TabSheet14->Texts(), [form] { form->ExtPageControl1Change(); }};
 }
 
 } // namespace

@@ -177,7 +177,11 @@ void TForm1::RefreshPages() { ExtPageControl1Change(); }
 
 void TForm1::ResetLinkSelector() { SelectLinkItem(0); }
 
-void TForm1::ResetKeypadSelector() { ShowItem(TabSheet5->ComboBox8, 0); }
+void TForm1::ResetKeypadSelector()
+{
+    TabSheet5->Build();
+    ShowItem(TabSheet5->ComboBox8, 0);
+}
 
 int TForm1::LogLineCount() const { return TabSheet1->LogLineCount(); }
 

@@ -1,4 +1,5 @@
 #include "platform/qt/ExtPageControl.h"
+#include "platform/qt/LazyPage.h"
 #include "ui/HardwareTestTab.h"
 #include "ui/ObjectTab.h"
 #include "ui/MainWindow.h"
@@ -41,6 +42,9 @@ void TForm1::ExtPageControl1Change()
 {
     TabSheet4->EditRow = 0;
     QWidget* page = ExtPageControl1->ActivePage();
+    // the tab in front is made, also while the window is not on screen
+    if (auto* lazy = qobject_cast<TLazyPage*>(page))
+        lazy->Build();
     if (page == TabSheet1) {
         Link.LinkMode = 0;
         Link.LinkState = 0;

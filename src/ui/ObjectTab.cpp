@@ -7,9 +7,19 @@
 #include <QLineEdit>
 
 ObjectTab::ObjectTab(QWidget* parent)
-    : QWidget(parent)
+    : TLazyPage(parent)
 {
     setObjectName("TabSheet14");
+}
+
+const std::array<QLineEdit*, ObjectTab::TextCount>& ObjectTab::Texts()
+{
+    Build();
+    return texts_;
+}
+
+void ObjectTab::BuildControls()
+{
     const auto& t = txt::mainTexts();
     for (int i = 0; i < TextCount; ++i) {
         const int y = 8 + 27 * i;
@@ -18,6 +28,6 @@ ObjectTab::ObjectTab(QWidget* parent)
         edit->setObjectName(QString("Edit%1").arg(i + 2));
         edit->setMaxLength(MaxTextLength);
         edit->setGeometry(110, y, 480, 22);
-        Texts[i] = edit;
+        texts_[i] = edit;
     }
 }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/qt/LazyPage.h"
 
 #include <array>
 
 class QLineEdit;
 
 // The top tab "Objekt": the thirteen premises texts. They live only in these
-// edit boxes and in configuration files.
-class ObjectTab : public QWidget {
+// edit boxes and in configuration files. The boxes are made when the tab is
+// first shown or its texts are first asked for.
+class ObjectTab : public TLazyPage {
     Q_OBJECT
 public:
     explicit ObjectTab(QWidget* parent);
@@ -17,5 +18,10 @@ public:
     static constexpr int MaxTextLength = 255;
 
     // Edit2 .. Edit14, premises text 1 .. 13
-    std::array<QLineEdit*, TextCount> Texts;
+    const std::array<QLineEdit*, TextCount>& Texts();
+
+private:
+    void BuildControls() override;
+
+    std::array<QLineEdit*, TextCount> texts_{};
 };

@@ -37,9 +37,13 @@ TShape* NewNumberedShape(QWidget* parent, const QString& name, const QString& nu
 } // namespace
 
 StatusTab::StatusTab(QWidget* parent)
-    : QWidget(parent)
+    : TLazyPage(parent)
 {
     setObjectName("TabSheet15");
+}
+
+void StatusTab::BuildControls()
+{
     BuildPartitions();
     BuildZones();
     BuildOutputs();
@@ -97,6 +101,7 @@ void StatusTab::BuildTroubles()
 
 void StatusTab::Paint(const StatusPaint& paint)
 {
+    Build();
     for (int p = 0; p < StatusPartitions; ++p) {
         if (const auto& look = paint.partitions[p]) {
             State_Part[p]->SetBrushColor(ColourOf(look->lamp));

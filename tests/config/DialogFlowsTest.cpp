@@ -337,7 +337,7 @@ private slots:
 
     void plainFilesCarryTheTextsInTheirCodePage()
     {
-        auto& texts = form->TabSheet14->Texts;
+        auto& texts = form->TabSheet14->Texts();
         texts[0]->setText(Q("Čadca – Žilina"));
         texts[3]->setText(Q("漢字 ok"));
         texts[12]->setText(QString(255, QChar(0x13E))); // ľ
@@ -374,13 +374,13 @@ private slots:
     void aFileOfNoFormatChangesNothing()
     {
         TempWinDir::write(dir->file("other.vlr"), std::string(100, 'z'));
-        form->TabSheet14->Texts[0]->setText("kept");
+        form->TabSheet14->Texts()[0]->setText("kept");
         StartProcess();
         Load("other.vlr");
         QCOMPARE(BoxTexts(), QStringList{Q(T().WrongFormat)});
         QCOMPARE(boxes[0].title, Q(txt::slovak() ? "Chyba" : "Error"));
         QVERIFY(!Refreshed());
-        QCOMPARE(form->TabSheet14->Texts[0]->text(), QString("kept"));
+        QCOMPARE(form->TabSheet14->Texts()[0]->text(), QString("kept"));
     }
 
     void aFifoChosenToLoadIsNoFile()
@@ -438,7 +438,7 @@ private slots:
     void codedFilesNeedALogIn()
     {
         Register("pelto");
-        form->TabSheet14->Texts[1]->setText(Q("Trenčín"));
+        form->TabSheet14->Texts()[1]->setText(Q("Trenčín"));
         fixture::FillMemory(0);
         CfgImage[2000] = 0x20;
         const QString path = Saved("coded.vlr");
@@ -454,13 +454,13 @@ private slots:
         QCOMPARE(CfgImage[2000], 0xEE);
 
         Register("wuzy");
-        form->TabSheet14->Texts[1]->clear();
+        form->TabSheet14->Texts()[1]->clear();
         StartProcess();
         Load("coded.vlr");
         QVERIFY(Refreshed());
         QCOMPARE(CfgImage[2000], 0x20);
         QCOMPARE(CfgImage[2001], 0);
-        QCOMPARE(form->TabSheet14->Texts[1]->text(), Q("Trenčín"));
+        QCOMPARE(form->TabSheet14->Texts()[1]->text(), Q("Trenčín"));
     }
 
     void theAdministratorEmptiesUser3()

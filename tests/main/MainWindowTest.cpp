@@ -257,6 +257,7 @@ private slots:
     {
         auto form = start();
         const auto& t = txt::mainTexts();
+        form->TabSheet14->Build();
         for (int i = 0; i < 13; ++i) {
             auto* edit = form->TabSheet14->findChild<QLineEdit*>(QString("Edit%1").arg(i + 2));
             QVERIFY(edit);

@@ -87,8 +87,10 @@ QComboBox* NewComboBox(QWidget* parent, const QString& name, std::span<const cha
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setEditable(true);
+    QStringList texts;
     for (const char* item : items)
-        box->addItem(Q(item));
+        texts << Q(item);
+    box->addItems(texts); // in one insertion, not one per item
     box->setGeometry(x, y, width, 22);
     return box;
 }

@@ -16,10 +16,14 @@
 #include <QPushButton>
 
 LcdKeypadTab::LcdKeypadTab(QWidget* parent, LocalLinkState& link)
-    : QWidget(parent)
+    : TLazyPage(parent)
     , link_(link)
 {
     setObjectName("TabSheet5");
+}
+
+void LcdKeypadTab::BuildControls()
+{
     const auto& t = txt::mainTexts();
 
     Label106 = NewLabel(this, "Label106", Q(t.Label106), 6, 8);

@@ -3,7 +3,7 @@
 #include "config/KeypadImage.h"
 #include "config/KeypadNames.h"
 
-#include <QWidget>
+#include "platform/qt/LazyPage.h"
 
 #include <array>
 #include <optional>
@@ -26,7 +26,8 @@ struct LocalLinkState;
 // nothing reaches a keypad until a write runs.
 // LcdKeypadTab.cpp: selectors, sub-page switch and bank buttons;
 // LcdKeypadOptions.cpp: the options; KeypadNamesGrid.cpp: the names.
-class LcdKeypadTab : public QWidget {
+// Its controls are made when it is first shown or asked for by Build.
+class LcdKeypadTab : public TLazyPage {
     Q_OBJECT
 public:
     LcdKeypadTab(QWidget* parent, LocalLinkState& link);
@@ -40,23 +41,24 @@ public:
     // Rebuilds the names grid for the active names sub-tab.
     void ExtPageControl7Change();
 
-    QLabel* Label106;
-    QComboBox* ComboBox8;
-    QLabel* Label66;
-    TSpinEdit* SpinEdit37;
-    TExtPageControl* ExtPageControl6;
-    QWidget* Names;
-    TExtPageControl* ExtPageControl7;
-    QWidget* ZoneName;
-    QWidget* PartName;
-    QWidget* OutName;
-    QWidget* UserName;
-    QFrame* Panel4;
-    QWidget* Options;
-    QComboBox* ComboBox9;
-    QWidget* Func;
+    QLabel* Label106 = nullptr;
+    QComboBox* ComboBox8 = nullptr;
+    QLabel* Label66 = nullptr;
+    TSpinEdit* SpinEdit37 = nullptr;
+    TExtPageControl* ExtPageControl6 = nullptr;
+    QWidget* Names = nullptr;
+    TExtPageControl* ExtPageControl7 = nullptr;
+    QWidget* ZoneName = nullptr;
+    QWidget* PartName = nullptr;
+    QWidget* OutName = nullptr;
+    QWidget* UserName = nullptr;
+    QFrame* Panel4 = nullptr;
+    QWidget* Options = nullptr;
+    QComboBox* ComboBox9 = nullptr;
+    QWidget* Func = nullptr;
 
 private:
+    void BuildControls() override;
     // A spin field of the options with its value label: the texts by value,
     // the last one for every value above.
     struct OptionSpin {
