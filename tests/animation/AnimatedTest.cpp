@@ -4,7 +4,8 @@
 #include "controls/Animated.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QImage>
+#include <QTest>
 
 namespace {
 

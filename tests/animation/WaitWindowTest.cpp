@@ -6,7 +6,8 @@
 #include "ui/FormDownload.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QImage>
+#include <QTest>
 
 class WaitWindowTest : public QObject {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include "support/PanelWindow.h"
 #include "text/PortTexts.h"
 
-#include <QtTest>
+#include <QTest>
 
 using peers::PanelStandIn;
 

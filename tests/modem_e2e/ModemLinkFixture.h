@@ -24,7 +24,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

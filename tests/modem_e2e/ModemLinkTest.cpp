@@ -7,7 +7,7 @@
 #include "platform/qt/SpinEdit.h"
 
 #include <QDateTime>
-#include <QtTest>
+#include <QTest>
 
 class ModemLinkTest : public QObject {
     Q_OBJECT
