@@ -1,5 +1,7 @@
 #include "controls/BitCheckBox.h"
 
+#include "controls/Resources.h"
+
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -29,17 +31,6 @@ QImage OnColour(const QImage& image, const QColor& colour)
 }
 
 } // namespace
-
-// The resources sit in a static library, where nothing else pulls them in.
-// Outside any namespace, as the resource's loader is.
-static void LoadControlResources()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(controls);
-        return true;
-    }();
-    (void)loaded;
-}
 
 TBitCheckBox::TBitCheckBox(QWidget* parent)
     : QWidget(parent)

@@ -1,23 +1,13 @@
 #include "ui/FormDownload.h"
 
 #include "controls/Animated.h"
+#include "controls/Resources.h"
 #include "platform/qt/FormPosition.h"
 #include "platform/qt/Utf8Text.h"
+#include "platform/qt/Widgets.h"
 #include "text/ModemTexts.h"
 
 #include <QPushButton>
-
-// The book strip sits in a static library, where nothing else pulls it in.
-// Outside any namespace, as the resource's loader is.
-static QImage BookStrip()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(book);
-        return true;
-    }();
-    (void)loaded;
-    return QImage(":/controls/BOOK");
-}
 
 TFormDownload::TFormDownload(QWidget* parent) : QDialog(parent)
 {
@@ -34,7 +24,8 @@ TFormDownload::TFormDownload(QWidget* parent) : QDialog(parent)
     Animated1 = new TAnimated(this);
     Animated1->setObjectName("Animated1");
     Animated1->move(64, 16);
-    Animated1->SetBitMap(BookStrip());
+    LoadControlResources();
+    Animated1->SetBitMap(QImage(":/controls/BOOK"));
     Animated1->resize(36, 36);
     Animated1->SetFrameCount(5);
     Animated1->SetFrame(t.WaitAnimationFrame);
@@ -43,9 +34,7 @@ TFormDownload::TFormDownload(QWidget* parent) : QDialog(parent)
     Animated1->SetPlay(true);
 
     // Esc and the close box close the window as well
-    BitBtn1 = new QPushButton(Q(t.StopButton), this);
-    BitBtn1->setObjectName("TFormDownload.BitBtn1");
-    BitBtn1->setGeometry(43, 66, 75, 25);
+    BitBtn1 = NewButton(this, "TFormDownload.BitBtn1", Q(t.StopButton), 43, 66, 75, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     BitBtn1->setFocus();

@@ -201,10 +201,8 @@ bool TForm1::event(QEvent* event)
 // first frame, so that the log-in's dialogs open over a window that is up.
 void TForm1::LoginWhenUp()
 {
-    if (activated_ && painted_ && !loginQueued_) {
-        loginQueued_ = true;
+    if (activated_ && painted_)
         QTimer::singleShot(0, this, &TForm1::FormActivate);
-    }
 }
 
 void TForm1::FormActivate() { RunLogin(this, TitlePrefix, Settings.DataDir); }

@@ -139,5 +139,4 @@ private:
     void LoginWhenUp();
     bool activated_ = false;
     bool painted_ = false;
-    bool loginQueued_ = false;
 };

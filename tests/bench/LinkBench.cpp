@@ -15,12 +15,6 @@
 
 #include <cstdio>
 
-namespace {
-
-constexpr double BitsPerByte = 10; // start, 8 data bits, stop
-
-} // namespace
-
 bool LinkStandIn(int comPort, const peers::LocalStandIn& device)
 {
     if (peers::LinkComPort(comPort, device.SlavePath()))

@@ -11,6 +11,7 @@
 #include <string>
 
 constexpr int LineSpeed = 4800;
+constexpr double BitsPerByte = 10; // start, 8 data bits, stop
 
 // The engine's window for the benchmark: it sends on the port and counts the
 // bytes on the wire both ways.

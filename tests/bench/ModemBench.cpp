@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr double BitsPerByte = 10; // start, 8 data bits, stop
-
 // The engine's window for the benchmark: the program's two timers, the wait
 // window as an event loop, and a count of the bytes that cross the telephone
 // line both ways.

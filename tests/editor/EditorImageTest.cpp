@@ -20,6 +20,10 @@ namespace {
 const char* const Pages[] = {"Zone", "Partition", "Timer", "System", "Keypad", "UserCode", "UART", "Output", "GPRS",
                              "Journal"};
 constexpr int GprsRestart = mm::GprsTimes + 3; // the ISP restart, 1..255 minutes
+// Telephone-line bytes whose fields start at 1.
+constexpr int PhoneAtLeastOne[] = {mm::HandShakeWait,     mm::DelayBetweenDial,    mm::VoiceErrorRepeats,
+                                   mm::VoiceMessageStart, mm::VoiceMessageRepeats, mm::PacketMessages,
+                                   mm::MessageRepeats};
 const char* const RadioSubTabs[] = {"RadioOption", "RadioRepeater", "RadioInput"};
 
 // Shows every sub-tab of the telephone-line page at every number it has, and
@@ -118,8 +122,7 @@ int Stored(int offset, int before)
     for (int byte : {mm::usercode::Digits12, mm::usercode::Digits34, mm::usercode::Digits56})
         if (InRecords(offset, mm::UserCodeRecords, mm::UserCodeRecordSize, mm::UserCodes, byte))
             return StoredDigits(before);
-    for (int atLeastOne : {mm::HandShakeWait, mm::DelayBetweenDial, mm::VoiceErrorRepeats, mm::VoiceMessageStart,
-                           mm::VoiceMessageRepeats, mm::PacketMessages, mm::MessageRepeats})
+    for (int atLeastOne : PhoneAtLeastOne)
         if (offset == atLeastOne)
             return std::max(before, 1);
     if (In(offset, mm::VoiceBackupNumbers, mm::PhoneNumbers) || In(offset, mm::DataBackupNumbers, mm::PhoneNumbers))
@@ -195,8 +198,7 @@ private slots:
         expected[GprsRestart] = {0, 1};
         for (int keypad = 1; keypad <= mm::Keypads; ++keypad)
             expected[mm::KeypadRecords + mm::KeypadRecordSize * (keypad - 1) + mm::keypad::Partition] = {0, 1};
-        for (int atLeastOne : {mm::HandShakeWait, mm::DelayBetweenDial, mm::VoiceErrorRepeats, mm::VoiceMessageStart,
-                               mm::VoiceMessageRepeats, mm::PacketMessages, mm::MessageRepeats})
+        for (int atLeastOne : PhoneAtLeastOne)
             expected[atLeastOne] = {0, 1};
         SweepPages(*f);
         QCOMPARE(ChangesSince(before), expected);

@@ -1,14 +1,12 @@
 #include "PhoneFixture.h"
 
 #include "config/CfgImage.h"
-#include "config/ImageCodec.h"
 #include "platform/IniFile.h"
 
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstring>
 
 namespace {

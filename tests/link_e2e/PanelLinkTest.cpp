@@ -83,7 +83,6 @@ class PanelLinkTest : public QObject, PanelWindow {
         for (const auto& [m, match] : hit)
             if (Sent(match) < 2)
                 once << peers::MisbehaviourName(m);
-        hit.clear();
         panel->ClearRequests();
         return once;
     }
@@ -111,11 +110,12 @@ private slots:
     {
         QFETCH(bool, faults);
         OnObjectTab();
-        panel->SetMemory(0, PanelMemory());
+        const Bytes memory = PanelMemory();
+        panel->SetMemory(0, memory);
         const Bytes imageTail = Image(mm::GprsAreaEnd, mm::ImageSize);
         Misbehave(faults, 0x0A, 512, 16);
         QVERIFY(Run(form->TabSheet4->SpeedButton2, 151));
-        QCOMPARE(Image(0, mm::GprsAreaEnd), Slice(PanelMemory(), 0, mm::GprsAreaEnd));
+        QCOMPARE(Image(0, mm::GprsAreaEnd), Slice(memory, 0, mm::GprsAreaEnd));
         QCOMPARE(Image(mm::GprsAreaEnd, mm::ImageSize), imageTail);
         QCOMPARE(NotAskedAgain(), QStringList());
         QVERIFY(ConnectionCheckGoesOn());

@@ -251,7 +251,6 @@ TEST_F(ModemEngineTest, AWriteSendsTwentyBlocksAndHasThemStored)
 {
     const Bytes image = Pattern(2048, 11);
     std::copy(image.begin(), image.end(), CfgImage);
-    MatchAccessCode();
     const Bytes memory = Pattern(2048, 5);
     rig->peer.Memory = memory;
     MatchAccessCode();

@@ -290,16 +290,23 @@ std::unique_ptr<peers::LocalStandIn> MakeDevice(const Options& o)
     return panel;
 }
 
+// Links COM `port` to the stand-in's line; false, and said so, when it cannot.
+bool Link(int port, const std::string& slave)
+{
+    if (peers::LinkComPort(port, slave))
+        return true;
+    std::fprintf(stderr, "velor-standin: cannot link COM%d: %s/dosdevices/com%d is taken or cannot be made\n", port,
+                 platform::WindowsDirectory().c_str(), port);
+    return false;
+}
+
 // The modem with its panel, until SIGINT or SIGTERM.
 int RunModem(const Options& o, sigset_t& stop)
 {
     const int lineRate = o.speed == peers::LocalStandIn::FollowPort ? peers::ModemPeer::LineRate : o.speed;
     peers::ModemStandIn modem(lineRate);
-    if (!peers::LinkComPort(o.port, modem.SlavePath())) {
-        std::fprintf(stderr, "velor-standin: cannot link COM%d: %s/dosdevices/com%d is taken or cannot be made\n",
-                     o.port, platform::WindowsDirectory().c_str(), o.port);
+    if (!Link(o.port, modem.SlavePath()))
         return 1;
-    }
     modem.With([&](peers::ModemPeer& p) {
         std::array<std::uint8_t, 8> code;
         std::copy(o.accessCode.begin(), o.accessCode.end(), code.begin());
@@ -325,8 +332,7 @@ int RunModem(const Options& o, sigset_t& stop)
     std::fflush(stdout);
     int signal = 0;
     sigwait(&stop, &signal);
-    const std::string slave = modem.SlavePath();
-    peers::UnlinkComPort(o.port, slave);
+    peers::UnlinkComPort(o.port, modem.SlavePath());
     std::printf("stopped; COM%d unlinked\n", o.port);
     return 0;
 }
@@ -349,11 +355,8 @@ int main(int argc, char** argv)
 
     auto device = MakeDevice(o);
     const std::string slave = device->SlavePath();
-    if (!peers::LinkComPort(o.port, slave)) {
-        std::fprintf(stderr, "velor-standin: cannot link COM%d: %s/dosdevices/com%d is taken or cannot be made\n",
-                     o.port, platform::WindowsDirectory().c_str(), o.port);
+    if (!Link(o.port, slave))
         return 1;
-    }
     for (const auto& f : o.faults) {
         peers::RequestMatch when;
         if (f.address >= 0)

@@ -27,9 +27,6 @@ public:
     // Told once per fault, after the port is closed, with the port's number.
     std::function<void(int portNumber)> OnLineLost;
 
-    // The port number being reopened; 0 when the port is not waiting for its device.
-    int Reopening() const { return Watched; }
-
 private:
     void LineFault();
     void TryReopen();

@@ -95,6 +95,14 @@ QComboBox* NewComboBox(QWidget* parent, const QString& name, std::span<const cha
     return box;
 }
 
+QStringList CharItems(const char* alphabet)
+{
+    QStringList items;
+    for (const char* c = alphabet; *c; ++c)
+        items << QString(QChar(*c));
+    return items;
+}
+
 QComboBox* NewOneCharBox(QWidget* parent, const QString& name, const QStringList& items, int x, int y,
                          int width, std::function<void()> edited)
 {

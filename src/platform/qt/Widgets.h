@@ -69,5 +69,8 @@ QComboBox* NewComboBox(QWidget* parent, const QString& name, std::span<const cha
 QComboBox* NewOneCharBox(QWidget* parent, const QString& name, const QStringList& items, int x, int y,
                          int width, std::function<void()> edited);
 
+// The items of a one-character box: each character of `alphabet` alone.
+QStringList CharItems(const char* alphabet);
+
 // Shows an item in such a box: selects it and puts its text in the edit field.
 void ShowItem(QComboBox* box, int index);

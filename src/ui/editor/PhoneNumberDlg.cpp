@@ -48,32 +48,26 @@ TPhoneNumberDlg::TPhoneNumberDlg(QWidget* parent, const PhoneEdit& edit)
     setObjectName("PhoneNumberDlg");
     setFixedSize(ClientWidth, ClientHeight);
 
-    QFont legendFont = font();
-    legendFont.setBold(true);
+    QFont bold = font();
+    bold.setBold(true);
     for (int i = 0; i < 5; ++i) {
         Label[i] = NewLabel(this, QString("Label%1").arg(i + 1), QString(), BoxX, 16);
-        Label[i]->setFont(legendFont);
+        Label[i]->setFont(bold);
         Label[i]->setForegroundRole(QPalette::Highlight);
     }
 
-    QStringList signs;
-    for (const char* c = NumberAlphabet(edit_.PhoneEditKind); *c; ++c)
-        signs << QString(QChar(*c));
-    QFont signFont = font();
-    signFont.setBold(true);
+    const QStringList signs = CharItems(NumberAlphabet(edit_.PhoneEditKind));
     auto* style = new NarrowArrowStyle;
     style->setParent(this);
     for (int k = 0; k < 16; ++k) {
         N[k] = NewOneCharBox(this, QString("N%1").arg(k + 1), signs, BoxX + BoxPitch * k, 52, BoxPitch,
                              [this, k] { NChange(k); });
         N[k]->setStyle(style);
-        N[k]->setFont(signFont);
+        N[k]->setFont(bold);
         N[k]->setMaxVisibleItems(16);
     }
 
-    CancelBtn = new QPushButton(Q(txt::phoneNumberTexts().CancelBtn), this);
-    CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setGeometry((ClientWidth - 90) / 2, 108, 90, 28);
+    CancelBtn = NewButton(this, "CancelBtn", Q(txt::phoneNumberTexts().CancelBtn), (ClientWidth - 90) / 2, 108, 90, 28);
     CancelBtn->setDefault(true);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -48,10 +48,7 @@ void KeypadPage::BuildControls()
     partition_ = new SpinByte(SpinEdit11, recordByte(mm::keypad::Partition));
 
     NewLabel(this, "Label46", Q(t.Label46), 8, 40);
-    QStringList digits;
-    for (const char* d = NumberAlphabet(HexCode); *d; ++d)
-        digits << QString(QChar(*d));
-    ComboBox2 = NewOneCharBox(this, "ComboBox2", digits, 200, 36, 44, [this] { KeypadAddress(); });
+    ComboBox2 = NewOneCharBox(this, "ComboBox2", CharItems(NumberAlphabet(HexCode)), 200, 36, 44, [this] { KeypadAddress(); });
 
     GroupBox5 = NewGroupBox(this, "GroupBox5", Q(t.GroupBox5), 8, 66, 350, 70);
     // Double clicking the frame only redraws the page, like the mask strips' frames.

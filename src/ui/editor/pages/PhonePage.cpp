@@ -207,9 +207,7 @@ void PhonePage::BuildControls()
         l1Boxes_[i] = NewCheckBox(L1, QString("L1_%1").arg(i + 1), QString(), 0, 0);
     options_ = new BitBoxes(l1Boxes_, [this] { return OptionByte(); });
 
-    QStringList digits;
-    for (const char* d = NumberAlphabet(HexCode); *d; ++d)
-        digits << QString(QChar(*d));
+    const QStringList digits = CharItems(NumberAlphabet(HexCode));
     for (int b = 0; b < 4; ++b)
         digits_[b] = NewOneCharBox(Panel2, QString("ComboBox%1").arg(b + 3), digits, 0, 0, 41,
                                    [this, b] { DigitBoxChange(b); });
@@ -240,9 +238,7 @@ void PhonePage::BuildControls()
                    {&BitBtn15, "BitBtn15", p.BitBtn15, 160}};
     int x = ModemLeftX;
     for (const auto& b : buttons) {
-        *b.button = new QPushButton(Q(b.caption), Panel2);
-        (*b.button)->setObjectName(b.name);
-        (*b.button)->setGeometry(x, Row(7) + 2, b.width, 28);
+        *b.button = NewButton(Panel2, b.name, Q(b.caption), x, Row(7) + 2, b.width, 28);
         x += b.width + 8;
     }
 
@@ -475,7 +471,6 @@ void PhonePage::ShowObjectId()
 
 void PhonePage::ShowEventCodes()
 {
-    ShowSelector(false);
     TreeView1->setGeometry(5, 5, 250, 232);
     TreeView1->show();
     QFont big = font();
@@ -491,11 +486,16 @@ void PhonePage::ShowEventCodes()
     // group: from here on a node is always selected on this sub-tab.
     if (!TreeView1->currentItem())
         TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
-    if (IsEventNodeSelected()) {
-        const std::uint8_t code = CfgImage[SelectedCodeByte()];
-        ShowItem(digits_[0], code >> 4);
-        ShowItem(digits_[1], code & 0x0F);
-    }
+    if (IsEventNodeSelected())
+        ShowEventCode();
+}
+
+// The two digits of the selected event's code; 0 0 while a group is selected.
+void PhonePage::ShowEventCode()
+{
+    const std::uint8_t code = IsEventNodeSelected() ? CfgImage[SelectedCodeByte()] : 0;
+    ShowItem(digits_[0], code >> 4);
+    ShowItem(digits_[1], code & 0x0F);
 }
 
 void PhonePage::ShowModem()
@@ -655,9 +655,7 @@ void PhonePage::TreeView1Change()
     L1->setEnabled(!event);
     L1->setVisible(!event);
 
-    const std::uint8_t code = event ? CfgImage[SelectedCodeByte()] : 0;
-    ShowItem(digits_[0], code >> 4);
-    ShowItem(digits_[1], code & 0x0F);
+    ShowEventCode();
     SetText(Label(80), event ? QString("[ %1 ]").arg(events::ClassDigit(SelectedGroup(), SelectedEvent())) : QString());
     DigitBoxChange(0);
     DigitBoxChange(1);

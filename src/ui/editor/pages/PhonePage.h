@@ -88,6 +88,7 @@ private:
     void CaptionOptionGroup(const QString& caption, const std::array<QString, 8>& bits);
     void ShowObjectId();
     void ShowEventCodes();
+    void ShowEventCode();
     void ShowModem();
     void ShowModemList();
     void SetTabOrder(std::initializer_list<QWidget*> order);
