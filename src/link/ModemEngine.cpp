@@ -4,7 +4,6 @@
 #include "config/CfgImage.h"
 #include "config/SettingsFile.h"
 #include "link/ModemSecurity.h"
-#include "platform/Random.h"
 #include "text/ModemTexts.h"
 
 #include <algorithm>
@@ -456,6 +455,8 @@ void ModemEngine::AwaitHello()
         if (CheckModemPacket(p) && ModemPacketReaches(p, FirstData) && p[CommandByte] == HelloCommand
             && p[TagByte] == HelloTag && p[FirstData] <= 1) {
             std::memcpy(ModemImage, CfgImage, ReadEnd);
+            // a new call: nothing sent before it can be answered late in it
+            Link.ModemTagInCall = false;
             Link.ModemState = AccessTest;
         }
     } else if (x.ModemTimedOut) {
@@ -464,14 +465,16 @@ void ModemEngine::AwaitHello()
 }
 
 // A new 7-bit tag for each request, never the one before it, so that a late
-// reply to the last request cannot pass for the reply to this one.
+// reply to the last request cannot pass for the reply to this one. The first
+// request of a call has no request before it.
 void ModemEngine::NewTag()
 {
-    std::uint16_t tag = std::uint16_t((std::uint32_t(platform::Random(128)) + window_.TickCount()) & 0x7F);
+    std::uint16_t tag = std::uint16_t((std::uint32_t(window_.Random(128)) + window_.TickCount()) & 0x7F);
     if (tag == Link.ModemTag)
         tag = (tag + 1) & 0x7F;
-    Link.ModemPreviousTag = Link.ModemTag;
+    Link.ModemPreviousTag = Link.ModemTagInCall ? Link.ModemTag : -1;
     Link.ModemTag = tag;
+    Link.ModemTagInCall = true;
 }
 
 // A request from its length byte on: command, tag, the head bytes, then the
@@ -498,6 +501,7 @@ void ModemEngine::SendPacket()
     AppendModemChecksum(Link.ModemCommand);
     Transport.Modem321SendData(Link.ModemCommand, Link.ModemSendFlags);
     Transport.SetTimeOutTimer(Link.ModemStepTimeout);
+    Link.ModemLatePassed = false;
 }
 
 // A complete answer is taken and the receiver armed again; a well-formed
@@ -507,15 +511,20 @@ void ModemEngine::SendPacket()
 // A reply that the panel sent to the request before this one, late, is let
 // pass while the 20 s run on: taken as a bad reply it would bring a further
 // request, and the panel's reply to each would come in while the engine
-// waits for the next, until the seventh bad reply ends the connection.
+// waits for the next, until the seventh bad reply ends the connection. Yet a
+// wrong reply can carry that tag too, so when a reply was let pass and the
+// awaited one does not follow within the 20 s, the silence counts as a bad
+// reply and not as a dead line.
 void ModemEngine::AwaitReply(int process, int compareState, std::size_t lastByte)
 {
     ModemTransport& x = Transport;
     if (x.ModemRxComplete) {
         Link.ModemLastPacket = x.ModemRxBuffer;
         x.Modem321SendData({}, Link.ModemSendFlags);
-        if (LateReply())
+        if (LateReply()) {
+            Link.ModemLatePassed = true;
             return;
+        }
         if (CheckModemPacket(Link.ModemLastPacket) && ModemPacketReaches(Link.ModemLastPacket, lastByte)) {
             if (Link.ModemState == Read + 1)
                 DecryptModemPacket(Link.ModemPacketCmd, Link.ModemLastPacket, ModemCipherKey);
@@ -523,6 +532,8 @@ void ModemEngine::AwaitReply(int process, int compareState, std::size_t lastByte
         } else {
             BadReply(process);
         }
+    } else if (x.ModemTimedOut && Link.ModemLatePassed) {
+        BadReply(process);
     } else if (x.ModemTimedOut) {
         Link.ModemState = EndConnection;
     }

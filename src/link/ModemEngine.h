@@ -45,6 +45,9 @@ public:
     virtual LocalTime Now() const = 0;
     // milliseconds since an arbitrary start, for the request tags
     virtual std::uint32_t TickCount() const = 0;
+    // a number in 0..range-1 from the program's pseudo-random generator, for
+    // the request tags
+    virtual int Random(int range) = 0;
 };
 
 // The processes the three starters ask for, by the state a passed access
@@ -61,7 +64,9 @@ struct ModemLinkState {
     int ModemStepTimeout = 0;
     std::uint8_t ModemSendFlags = 0;
     std::uint16_t ModemTag = 0;
-    int ModemPreviousTag = -1; // of the request before this one; -1: none
+    bool ModemTagInCall = false; // ModemTag is that of a request of the call in progress
+    int ModemPreviousTag = -1; // of the call's request before this one; -1: none
+    bool ModemLatePassed = false; // a late reply was let pass since the request went out
     std::uint16_t ModemBlockAddr = 0;
     std::uint8_t ModemPacketCmd = 0;
     ModemBytes ModemLastPacket; // the last complete answer

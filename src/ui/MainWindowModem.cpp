@@ -3,6 +3,7 @@
 // the engine shows, asks and sends.
 #include "ui/ModemLink.h"
 
+#include "platform/Random.h"
 #include "platform/qt/ErrorReport.h"
 #include "platform/qt/ExtPageControl.h"
 #include "platform/qt/MessageBox.h"
@@ -102,3 +103,5 @@ void TModemLink::Beep() { platform::MessageBeep(); }
 LocalTime TModemLink::Now() const { return CurrentLocalTime(); }
 
 std::uint32_t TModemLink::TickCount() const { return std::uint32_t(sinceStart_.elapsed()); }
+
+int TModemLink::Random(int range) { return platform::Random(range); }

@@ -38,6 +38,7 @@ private:
     void Beep() override;
     LocalTime Now() const override;
     std::uint32_t TickCount() const override;
+    int Random(int range) override;
 
     PhonePage& Phone() const;
 

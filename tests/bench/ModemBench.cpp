@@ -10,6 +10,7 @@
 #include "link/qt/Comm32.h"
 #include "peers/ModemRig.h"
 #include "peers/ModemStandIn.h"
+#include "platform/Random.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -81,6 +82,7 @@ struct ModemBenchWindow : ModemLinkWindow {
     void Beep() override {}
     LocalTime Now() const override { return {2026, 1, 1, 0, 0, 0}; }
     std::uint32_t TickCount() const override { return 0; }
+    int Random(int range) override { return platform::Random(range); }
 };
 
 BenchResult RunModemProcess(ModemProcessKind process, ModemBenchWindow& window, ModemEngine& engine)

@@ -36,6 +36,7 @@ struct QuietWindow : ModemLinkWindow {
     void Beep() override {}
     LocalTime Now() const override { return {2026, 3, 5, 14, 7, 9}; }
     std::uint32_t TickCount() const override { return 0; }
+    int Random(int) override { return 0; }
 };
 
 ModemScripts Scripts()

@@ -373,6 +373,57 @@ TEST_F(ModemEngineTest, AReplyHeldUpOnTheLineCostsAnAccessTestAndNotTheCall)
     ExpectHungUp();
 }
 
+// Only a reply to an earlier request of the same call can come late. At a
+// call's first request a reply with the tag of what went before it (the
+// hello's in a fresh program, the last call's end packet after a call) is a
+// bad reply at once, whatever tag the request took: a new access test
+// follows without waiting out the 20 s.
+TEST_F(ModemEngineTest, NoReplyIsTakenAsLateAtACallsFirstRequest)
+{
+    for (int tag = 0; tag < 128; ++tag) {
+        for (bool afterACall : {false, true}) {
+            SCOPED_TRACE("first tag " + std::to_string(tag) + (afterACall ? ", after a call" : ", fresh"));
+            SetUp();
+            if (afterACall)
+                rig->Run(ModemProcessKind::Clock);
+            const std::size_t before = rig->PacketTimes(AccessCmd).size();
+            rig->tags = {tag};
+            rig->peer.Misbehave(ModemMisbehaviour::EarlierTag, 1, On(AccessCmd));
+            rig->Run(ModemProcessKind::Clock);
+            const auto accessTests = rig->PacketTimes(AccessCmd);
+            ASSERT_EQ(accessTests.size(), before + 2);
+            EXPECT_LT(accessTests[before + 1] - accessTests[before], 20000);
+            EXPECT_TRUE(rig->failures.empty());
+            ExpectHungUp(afterACall ? 2 : 1);
+        }
+    }
+}
+
+// A reply with the tag of the request before is let pass as late; when the
+// awaited reply does not follow within the 20 s, the silence is a bad reply
+// like any other: the call goes on, and ends only at the seventh.
+TEST_F(ModemEngineTest, AReplyLetPassAsLateNeverEndsACallThatWouldGoOn)
+{
+    const Bytes memory = Pattern(2048, 3);
+    PanelMemory(memory);
+    rig->peer.Misbehave(ModemMisbehaviour::EarlierTag, 1, On(ReadCmd, 512));
+    rig->Run(ModemProcessKind::Read);
+    EXPECT_EQ(Image(0, 2048), memory);
+    EXPECT_EQ(rig->Count(AccessCmd), 2);
+    EXPECT_EQ(rig->Requests(ReadCmd).size(), 33u);
+    EXPECT_GE(rig->PacketTimes(AccessCmd)[1] - rig->PacketTimes(ReadCmd)[8], 20000);
+    EXPECT_TRUE(rig->failures.empty());
+    ExpectHungUp();
+
+    SetUp();
+    rig->peer.Misbehave(ModemMisbehaviour::EarlierTag, -1);
+    rig->Run(ModemProcessKind::Read);
+    EXPECT_EQ(rig->Count(AccessCmd), 7);
+    EXPECT_EQ(rig->Count(ReadCmd), 0);
+    EXPECT_EQ(rig->failures, (std::vector<std::string>{Failure(txt::modemTexts().ReadFailed)}));
+    ExpectHungUp();
+}
+
 TEST_F(ModemEngineTest, TheClockIsSentTwiceEachTimeAsItIsThen)
 {
     rig->clock = {2026, 3, 5, 14, 7, 9};

@@ -30,6 +30,7 @@ const struct {
     {ModemMisbehaviour::Silent, "silent"},
     {ModemMisbehaviour::BadChecksum, "bad-checksum"},
     {ModemMisbehaviour::WrongTag, "wrong-tag"},
+    {ModemMisbehaviour::EarlierTag, "earlier-tag"},
     {ModemMisbehaviour::WrongAddress, "wrong-address"},
     {ModemMisbehaviour::StoreRefused, "store-refused"},
     {ModemMisbehaviour::Noise, "noise"},
@@ -380,10 +381,17 @@ std::uint8_t ModemPeer::OtherTag(std::uint8_t tag) const
     return other == before ? tag ^ 0x02 : other;
 }
 
+// The tag of the request before this one, whatever call it came in; with
+// none, that of the hello (0x80 carries tag 0).
+std::uint8_t ModemPeer::EarlierTagOf() const
+{
+    return Requests.size() >= 2 ? Requests[Requests.size() - 2].tag : 0;
+}
+
 void ModemPeer::Reply(const ModemRequest& request, std::vector<std::uint8_t> data, std::vector<PeerOutput>& out)
 {
     using M = ModemMisbehaviour;
-    std::vector<M> kinds = {M::Silent, M::BadChecksum, M::WrongTag, M::Noise, M::Split};
+    std::vector<M> kinds = {M::Silent, M::BadChecksum, M::WrongTag, M::EarlierTag, M::Noise, M::Split};
     if (HasAddress(request.command))
         kinds.push_back(M::WrongAddress);
     else if (request.command == 0x25)
@@ -393,6 +401,8 @@ void ModemPeer::Reply(const ModemRequest& request, std::vector<std::uint8_t> dat
     std::uint8_t tag = std::uint8_t(request.tag | ReplyBit);
     if (fault == M::WrongTag)
         tag = std::uint8_t(OtherTag(request.tag) | ReplyBit);
+    if (fault == M::EarlierTag)
+        tag = std::uint8_t(EarlierTagOf() | ReplyBit);
     if (fault == M::WrongAddress) {
         const int other = request.address + int(PayloadSize) < MemorySize ? request.address + int(PayloadSize) : 0;
         data[0] = std::uint8_t(other >> 8);

@@ -31,6 +31,7 @@ enum class ModemMisbehaviour {
     Silent,       // no reply
     BadChecksum,  // the checksum's lowest bit flipped
     WrongTag,     // the reply carries another tag, nor that of the request before
+    EarlierTag,   // the reply carries the tag of the request before (the hello's when none), as a late one would
     WrongAddress, // a read or write reply for the next block (a read reply with that block's data)
     StoreRefused, // a store reply with 0x00 in place of 0xFF; nothing is stored
     Noise,        // noise bytes before the sync, without a pause
@@ -127,6 +128,7 @@ private:
     std::optional<std::vector<std::uint8_t>> Answer(ModemRequest& request, bool& refused);
     bool PassAccessTest(std::vector<std::uint8_t>& payload);
     std::uint8_t OtherTag(std::uint8_t tag) const;
+    std::uint8_t EarlierTagOf() const;
     void Reply(const ModemRequest& request, std::vector<std::uint8_t> data, std::vector<PeerOutput>& out);
     std::optional<ModemMisbehaviour> TakeMisbehaviour(const ModemRequest& request,
                                                       const std::vector<ModemMisbehaviour>& kinds);

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     int timeOutTicks = 0;
     bool lineModemShown = true;
     LocalTime clock{2026, 3, 5, 14, 7, 9};
+    // The tags the engine's next requests are to take, made so from the
+    // pseudo-random number the engine adds to the tick count; once it is
+    // empty the numbers come from a generator seeded alike in every run.
+    std::deque<int> tags;
 
     // what the window saw
     std::vector<std::string> statuses;
@@ -100,6 +105,16 @@ public:
     }
     int Count(std::uint8_t command) const { return int(Requests(command).size()); }
 
+    // When the engine sent its packets of one command, in ms.
+    std::vector<long> PacketTimes(std::uint8_t command) const
+    {
+        std::vector<long> times;
+        for (std::size_t i = 0; i < sent.size(); ++i)
+            if (sent[i].size() > 3 && sent[i][0] == 'Z' && sent[i][1] == 0xA5 && sent[i][3] == command)
+                times.push_back(sentAt[i]);
+        return times;
+    }
+
 private:
     struct Timer {
         long interval;
@@ -108,6 +123,7 @@ private:
     Timer timers[2] = {{200}, {100}};
     std::multimap<long, Bytes> deliveries;
     long lineFreeAt = 0;
+    std::mt19937 generator{20261215};
 
     Timer& Of(ModemTimerId id) { return timers[id == ModemTimerId::ModemTimer ? 0 : 1]; }
 
@@ -209,4 +225,12 @@ private:
     void Beep() override { ++beeps; }
     LocalTime Now() const override { return clock; }
     std::uint32_t TickCount() const override { return std::uint32_t(now); }
+    int Random(int range) override
+    {
+        if (tags.empty())
+            return std::uniform_int_distribution<int>(0, range - 1)(generator);
+        const int tag = tags.front();
+        tags.pop_front();
+        return int((unsigned(tag) - unsigned(now)) % unsigned(range));
+    }
 };

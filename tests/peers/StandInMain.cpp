@@ -50,8 +50,8 @@ const char Usage[] =
     "                (default 0000000000000000, as in a new configuration)\n"
     "  --hello-at-once  the panel's hello in the same write as the modem's CONNECT\n"
     "  --misbehave   busy, no-carrier, no-answer, no-hello, silent, bad-checksum,\n"
-    "                wrong-tag, wrong-address, store-refused, noise, split or\n"
-    "                refuse-access; ADDRESS picks read and write requests\n";
+    "                wrong-tag, earlier-tag, wrong-address, store-refused, noise,\n"
+    "                split or refuse-access; ADDRESS picks read and write requests\n";
 
 struct Options {
     bool keypad = false;
