@@ -5,6 +5,8 @@ namespace txt {
 
 struct MainTexts {
     const char* AnotherCopyRunning;
+    // the lock against a second copy cannot be made; %1 its file, %2 the reason
+    const char* LockNotMade;
     const char* ApplicationTitle;
     const char* TitlePrefix;
     const char* ManualError;

@@ -11,6 +11,9 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QFile>
+
+#include <cstring>
 
 // Both editions guard with the same name, so only one of them runs at a time.
 static const char* const SingleInstanceName = "BRELO_q_link";
@@ -24,6 +27,14 @@ int ProgramStartup(int argc, char** argv)
     const auto& t = txt::mainTexts();
 
     platform::NamedMutex guard(SingleInstanceName);
+    // Without its lock the program would not know whether a second copy runs
+    // beside it and writes the same settings and users files.
+    if (guard.Error() != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(guard.Error()));
+        platform::MessageBox(nullptr, Q(t.LockNotMade).arg(QFile::decodeName(guard.Path().c_str()), reason),
+                             Q(t.ApplicationTitle), platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return 1;
+    }
     if (!guard.Acquired()) {
         platform::MessageBeep();
         platform::MessageBox(nullptr, Q(t.AnotherCopyRunning), Q(t.ApplicationTitle));

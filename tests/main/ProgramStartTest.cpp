@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -43,10 +46,8 @@ struct Program {
     // Whether the process has ended, reaping it when it has.
     bool Ended(int* status = nullptr)
     {
-        if (pid <= 0)
-            return true;
         int s = 0;
-        if (waitpid(pid, &s, WNOHANG) == pid) {
+        if (pid > 0 && waitpid(pid, &s, WNOHANG) == pid) {
             pid = -1;
             lastStatus = s;
         }
@@ -133,4 +134,38 @@ TEST(ProgramStart, KilledCopyNeverBlocksTheNextStart)
     std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(next.Ended());
     EXPECT_EQ(TempWinDir::read(log).find("Another copy is running !"), std::string::npos);
+}
+
+// A runtime folder that is a plain file: no lock can be made, so neither
+// edition may run unguarded; each names the lock file and the reason and ends.
+TEST(ProgramStart, LockThatCannotBeMadeIsReportedAndTheProgramEnds)
+{
+    const struct {
+        const char* program;
+        std::string message;
+    } cases[] = {
+        {Q_LINKSK, "Nedá sa vytvoriť zámok, ktorý bráni spusteniu druhej kópie programu: %1 (%2). "
+                   "Program sa ukončí."},
+        {Q_LINK, "The lock that keeps a second copy from running cannot be made: %1 (%2). The program ends."},
+    };
+    // the reason as the C library words it in the user's language, as the program does
+    std::setlocale(LC_ALL, "");
+    const std::string reason = std::strerror(ENOTDIR);
+    for (const auto& c : cases) {
+        TempWinDir dir;
+        const std::string notAFolder = dir.file("run");
+        TempWinDir::write(notAFolder, "");
+        setenv("XDG_RUNTIME_DIR", notAFolder.c_str(), 1);
+        const auto log = dir.file("boxes.log");
+        Program program(c.program, log);
+        ASSERT_TRUE(program.EndsWithin(10s)) << c.program;
+        int status = 0;
+        program.Ended(&status);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.program;
+        std::string message = c.message;
+        message.replace(message.find("%1"), 2, notAFolder + "/BRELO_q_link.lock");
+        message.replace(message.find("%2"), 2, reason);
+        EXPECT_EQ(TempWinDir::read(log), "VELOR\t" + message + "\n");
+        EXPECT_TRUE(TempWinDir::read(dir.file("q_link.ini")).empty()) << "no window was built";
+    }
 }
