@@ -151,7 +151,8 @@ void TBitCheckBox::mouseReleaseEvent(QMouseEvent* event)
 
 void TBitCheckBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+    // the space key toggles whatever modifier is held with it
+    if (event->key() == Qt::Key_Space) {
         Click();
         return;
     }

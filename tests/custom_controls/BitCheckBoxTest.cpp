@@ -101,8 +101,8 @@ private slots:
         QVERIFY(box.Checked());
     }
 
-    // A click, the space key and a double click fire OnClick; the
-    // accelerator and the program's own settings do not.
+    // A click, the space key (whatever modifier is held) and a double click
+    // fire OnClick; the accelerator and the program's own settings do not.
     void onlyClicksAndTheSpaceKeyFireOnClick()
     {
         TwoBoxes boxes("&Zones");
@@ -121,6 +121,8 @@ private slots:
             {"click", [&] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 8)); }, 1, 1},
             {"double click", [&] { DoubleClick(box); }, 2, 2},
             {"space", [&] { QTest::keyClick(box, Qt::Key_Space); }, 1, 1},
+            {"shift space", [&] { QTest::keyClick(box, Qt::Key_Space, Qt::ShiftModifier); }, 1, 1},
+            {"ctrl space", [&] { QTest::keyClick(box, Qt::Key_Space, Qt::ControlModifier); }, 1, 1},
             {"accelerator", [&] {
                  other->setFocus();
                  QTest::keyClick(&window, Qt::Key_Z, Qt::AltModifier);
