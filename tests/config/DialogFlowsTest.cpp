@@ -250,15 +250,25 @@ private slots:
         QCOMPARE(LoginState.user, -1);
     }
 
+    // Escape, and a close asked for by the window manager (Alt+F4 and the
+    // like, though the dialog shows no close box)
     void thePasswordCountsHoweverTheDialogCloses()
     {
-        Register("pelto");
-        script->Then("TUserPsw", [](QDialog* d) {
-            Child<QLineEdit>(d, "Edit1")->setText("wuzy");
-            QTest::keyClick(d, Qt::Key_Escape);
-        });
-        Trigger("Registration");
-        QCOMPARE(LoginState.user, 1);
+        const std::function<void(QDialog*)> closings[] = {
+            [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); },
+            [](QDialog* d) { d->close(); },
+        };
+        for (const auto& close : closings) {
+            Register("pelto");
+            QCOMPARE(LoginState.user, 0);
+            script->Then("TUserPsw", [close](QDialog* d) {
+                Child<QLineEdit>(d, "Edit1")->setText("wuzy");
+                close(d);
+            });
+            Trigger("Registration");
+            QVERIFY(script->Done());
+            QCOMPARE(LoginState.user, 1);
+        }
     }
 
     void thePasswordDialog()
@@ -270,12 +280,9 @@ private slots:
         QCOMPARE(dialog.Edit1->echoMode(), QLineEdit::Password);
         QCOMPARE(dialog.Edit1->maxLength(), 16);
         QVERIFY(dialog.BitBtn1->isDefault());
-        // A close box and no other border icon; without an explicit button
-        // hint X11 window managers are told minimise and maximise are fine.
+        // A title and no border icon at all, not even a close box.
         const Qt::WindowFlags flags = dialog.windowFlags();
-        QVERIFY(flags & Qt::CustomizeWindowHint);
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
+        QCOMPARE(flags.toInt(), (Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint).toInt());
     }
 
     void withoutFixedDiskOrFolderThereIsNoCodedMode()

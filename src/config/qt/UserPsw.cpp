@@ -10,11 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-// A close box only: it delivers the entry as OK does. Without a single
-// button hint, X11 window managers are told the window may do everything and
-// give it minimise and maximise buttons too.
+// A title and no border icon, not even a close box: X11 window managers are
+// told the window may only be moved (its size is fixed). Escape or a close by
+// the window manager still delivers the entry, as OK does (done()).
 TUserPsw::TUserPsw(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName("TUserPsw");
     setWindowTitle(Q(txt::configTexts().UserPswCaption));
