@@ -82,6 +82,36 @@ private slots:
                  Sk("Nastavenie Čas && Dátum", "Sychronize Time && Date"));
     }
 
+    // Tab runs through each sub-tab's controls in the sub-tab's order from the
+    // first, which has the focus, spin fields and digit boxes included, and
+    // Shift+Tab back; whichever sub-tab was shown before.
+    void tabRunsThroughTheSubTabsOrder()
+    {
+        const struct {
+            const char* subTab;
+            const char* order;
+        } cases[] = {
+            {"LineOptions", "SpinEdit20 SpinEdit21 SpinEdit22 SpinEdit23 SpinEdit24"},
+            {"LineVoiceCall", "SpinEdit20"},
+            {"LineDataCall", "SpinEdit21 SpinEdit22 SpinEdit23 SpinEdit26 SpinEdit27 SpinEdit25 SpinEdit24"},
+            {"LinePhoneNumber", "SpinEdit21 ComboBox3 ComboBox4 ComboBox5 ComboBox6 SpinEdit20 L1_1"},
+            {"LineDataCodes", "TreeView1 ComboBox3 ComboBox4"},
+            {"LineModem",
+             "SpinEdit20 SpinEdit23 SpinEdit25 SpinEdit21 SpinEdit22 SpinEdit24 ComboBox7 BitBtn1 BitBtn2 BitBtn15"},
+        };
+        // an event selected, so that the codes sub-tab shows its code's digits
+        QTreeWidget* tree = Phone(*f).TreeView1;
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        for (int round = 0; round < 2; ++round)
+            for (int i = 0; i < int(std::size(cases)); ++i) {
+                const auto& c = cases[round == 0 ? i : int(std::size(cases)) - 1 - i];
+                ShowLine(*f, c.subTab);
+                const QStringList order = QString(c.order).split(' ');
+                QCOMPARE(FocusStops(Qt::Key_Tab, order.size()), order);
+                QCOMPARE(FocusStops(Qt::Key_Backtab, order.size()), order);
+            }
+    }
+
     // Without "PhoneTab" the page cannot be reached; with it the page opens on
     // the sub-tab it was left on, at first the options.
     void pageOpensOnTheSubTabItWasLeftOn()

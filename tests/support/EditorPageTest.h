@@ -5,6 +5,7 @@
 #include "text/Edition.h"
 #include "ui/MainWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -48,6 +49,32 @@ inline void StepField(TSpinEdit* field, Qt::Key arrow, int times = 1)
     QTest::mouseClick(field->editor(), Qt::LeftButton);
     for (int i = 0; i < times; ++i)
         QTest::keyClick(field->editor(), arrow);
+}
+
+// The control that has the focus, by its name: a spin field or a combo box,
+// not the text box inside it.
+inline QString FocusedControl()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            return w->objectName();
+    return {};
+}
+
+// The controls the focus visits from the focused one on `count` - 1 presses
+// of Tab or of Shift+Tab (Qt::Key_Backtab), listed in the order they stand
+// in: after Shift+Tab the focused one comes last.
+inline QStringList FocusStops(Qt::Key key, qsizetype count)
+{
+    QStringList stops{FocusedControl()};
+    while (stops.size() < count) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        if (key == Qt::Key_Backtab)
+            stops.prepend(FocusedControl());
+        else
+            stops << FocusedControl();
+    }
+    return stops;
 }
 
 inline void Click(QWidget* widget)

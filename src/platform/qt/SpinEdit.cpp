@@ -24,6 +24,9 @@ TSpinEdit::TSpinEdit(QWidget* parent, const QString& name, int minValue, int max
     , max_(maxValue)
 {
     setObjectName(name);
+    // One stop of the Tab order, which a form can place among its other
+    // controls; the focus itself goes to the text.
+    setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(edit_);
     const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
     edit_->setValidator(

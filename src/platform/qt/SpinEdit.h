@@ -13,6 +13,7 @@ class QToolButton;
 // - SetValue() brings the value into [minimum, maximum] (not when they are
 //   equal) and raises Change when the text changes.
 // - Stepping with the arrow buttons or arrow keys stays within the range.
+// - The field is one stop of the Tab order, which setTabOrder can place.
 // - Leaving the field with a value outside the range sets the nearest bound,
 //   which raises Change again.
 // - Only digits, plus, minus and the decimal separator can be typed.
