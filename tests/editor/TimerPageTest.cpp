@@ -70,6 +70,20 @@ private slots:
         QCOMPARE(LabelText(*f, "T_T5"), QString("07 : 59                   22 : 59"));
     }
 
+    // Clicking the selector's arrow leaves the field first: the hour typed
+    // beyond its range falls back for the timer it was typed for.
+    void clickingTheSelectorsArrowLeavesTheFieldForItsOwnTimer()
+    {
+        Record(2)[0] = 4;
+        f->show("Timer", 3);
+        TypeInto(f->spin("T_On_H"), "30");
+        ClickArrow(f->editor().SpinEdit1, Qt::DownArrow);
+        QCOMPARE(f->editor().SpinEdit1->Value(), 2);
+        QCOMPARE(Record(3)[0], 23);
+        QCOMPARE(Record(2)[0], 4);
+        QCOMPARE(f->spin("T_On_H")->Value(), 4);
+    }
+
     void fieldsLieOverTheRowOfTheSelectedTimer()
     {
         for (int timer = 1; timer <= 8; ++timer) {

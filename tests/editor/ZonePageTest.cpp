@@ -216,6 +216,26 @@ private slots:
         QCOMPARE(Sensitivity(1), 0);
     }
 
+    // A click on an arrow enters that field before it steps, as a click into
+    // its text would: the field being left falls back into its range for its
+    // own zone, before the selector's step shows the next zone.
+    void clickingAnArrowLeavesTheFieldForItsOwnZone()
+    {
+        CfgImage[mm::ZoneFunction + 5] = 3;
+        f->show("Zone", 5);
+        TypeInto(f->spin("SpinEdit5"), "9");
+        ClickArrow(f->spin("SpinEdit4"), Qt::UpArrow);
+        QCOMPARE(Function(5), 8);
+        QCOMPARE(CfgImage[mm::ZoneDelay + 4], 1);
+
+        TypeInto(f->spin("SpinEdit5"), "9");
+        ClickArrow(f->editor().SpinEdit1, Qt::UpArrow);
+        QCOMPARE(f->editor().SpinEdit1->Value(), 6);
+        QCOMPARE(Function(5), 8);
+        QCOMPARE(Function(6), 3);
+        QCOMPARE(f->spin("SpinEdit5")->Value(), 3);
+    }
+
     void writersAddressTheZoneOfTheSelector()
     {
         f->show("Zone", 24);

@@ -51,6 +51,15 @@ inline void StepField(TSpinEdit* field, Qt::Key arrow, int times = 1)
         QTest::keyClick(field->editor(), arrow);
 }
 
+// Clicks an arrow of a spin field with the mouse, where a user clicks it: at
+// the field's right edge, in its upper half for the up arrow.
+inline void ClickArrow(TSpinEdit* field, Qt::ArrowType arrow)
+{
+    const QPoint at(field->width() - 4, arrow == Qt::UpArrow ? field->height() / 4 : field->height() * 3 / 4);
+    QWidget* button = field->childAt(at);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->mapFrom(field, at));
+}
+
 // The control that has the focus, by its name: a spin field or a combo box,
 // not the text box inside it.
 inline QString FocusedControl()

@@ -39,6 +39,10 @@ TSpinEdit::TSpinEdit(QWidget* parent, const QString& name, int minValue, int max
     for (QToolButton* b : {up_, down_}) {
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
+        // A click on an arrow enters the field before it steps, so the field
+        // being left falls back into its range and stores that under the item
+        // it was filled for before a step of the selector fills another.
+        connect(b, &QToolButton::pressed, this, [this] { edit_->setFocus(Qt::MouseFocusReason); });
     }
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);

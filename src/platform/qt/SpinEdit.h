@@ -13,6 +13,8 @@ class QToolButton;
 // - SetValue() brings the value into [minimum, maximum] (not when they are
 //   equal) and raises Change when the text changes.
 // - Stepping with the arrow buttons or arrow keys stays within the range.
+// - A click on an arrow button gives the field the focus before it steps, as
+//   a click into its text does, so the field being left is left first.
 // - The field is one stop of the Tab order, which setTabOrder can place.
 // - Leaving the field with a value outside the range sets the nearest bound,
 //   which raises Change again.
