@@ -67,9 +67,15 @@ void TModemLink::StopTimer(ModemTimerId timer)
 
 void TModemLink::RefreshPages() { form_.ExtPageControl1Change(); }
 
+// The idle engine enables the buttons at its first tick after the start; a
+// telephone line page that nobody has opened yet is not made for that, its
+// buttons are made enabled.
 void TModemLink::EnableModemButtons(bool enabled)
 {
-    for (QPushButton* button : {Phone().BitBtn1, Phone().BitBtn2, Phone().BitBtn15})
+    auto* phone = static_cast<PhonePage*>(form_.TabSheet4->MadePage("Phone"));
+    if (!phone)
+        return;
+    for (QPushButton* button : {phone->BitBtn1, phone->BitBtn2, phone->BitBtn15})
         button->setEnabled(enabled);
 }
 

@@ -1,6 +1,8 @@
 #include "support/EditorPageTest.h"
 
 #include "platform/qt/ExtPageControl.h"
+#include "ui/MainWindow.h"
+#include "ui/ModemLink.h"
 #include "ui/editor/ConfigEditor.h"
 #include "ui/editor/EditorPage.h"
 
@@ -77,6 +79,8 @@ class PageOpeningTest : public EditorPageTest {
 private slots:
     void aPageOpenedByItsTabShowsWhatAPageMadeBeforehandShows()
     {
+        // the modem engine has shown itself idle and rests
+        QTRY_VERIFY(!f->form().ModemLink->Engine.TimerRunning(ModemTimerId::ModemTimer));
         QMap<QString, QStringList> opened;
         for (EditorPage* page : pages()) {
             QCOMPARE(page->Built(), page->objectName() == "Zone");

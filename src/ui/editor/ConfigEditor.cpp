@@ -98,6 +98,12 @@ EditorPage* ConfigEditor::Page(const QString& name) const
     return page;
 }
 
+EditorPage* ConfigEditor::MadePage(const QString& name) const
+{
+    EditorPage* page = FindPage(name);
+    return page && page->Built() ? page : nullptr;
+}
+
 EditorPage* ConfigEditor::FindPage(const QString& name) const
 {
     for (EditorPage* page : pages_)

@@ -36,6 +36,8 @@ public:
     // not yet.
     EditorPage* ActivePage() const;
     EditorPage* Page(const QString& name) const;
+    // A page by its component name once it has made its controls, else null.
+    EditorPage* MadePage(const QString& name) const;
     void ShowPage(const QString& name);
     void SetPhonePageShown(bool shown);
 
