@@ -9,14 +9,23 @@
 
 namespace platform {
 
+namespace {
+
+constexpr const char* PcSerialPortStem = "/dev/ttyS";
+std::string SerialPortStem = PcSerialPortStem;
+
+} // namespace
+
 std::string ComDevicePath(int port)
 {
     const std::string link = WindowsDirectory() + "/dosdevices/com" + std::to_string(port);
     struct stat st {};
     if (lstat(link.c_str(), &st) == 0)
         return link;
-    return "/dev/ttyS" + std::to_string(port - 1);
+    return SerialPortStem + std::to_string(port - 1);
 }
+
+void SetSerialPortStem(const std::string& stem) { SerialPortStem = stem.empty() ? PcSerialPortStem : stem; }
 
 int OpenLockedDevice(const std::string& path)
 {

@@ -1,12 +1,18 @@
 // A local line that goes away under the running program: the panel's end of
 // the pseudo-terminal closes, so the port sees the hang-up a pulled USB
-// adapter gives, and a new line is put on COM1 as a replugged adapter.
+// adapter gives, and a new line is put on COM1 as a replugged adapter. The
+// PC's own first serial port, where COM1 leads when its link is missing, has
+// a panel of its own behind it, which the lost port must never take for its
+// panel.
 #include "link/qt/PortWatch.h"
+#include "platform/ComPorts.h"
 #include "platform/qt/StatusBar.h"
 #include "support/PanelWindow.h"
 #include "text/PortTexts.h"
 
 #include <QTest>
+
+#include <unistd.h>
 
 using peers::PanelStandIn;
 
@@ -14,17 +20,20 @@ class LineFaultTest : public QObject, PanelWindow {
     Q_OBJECT
 
     QStringList boxes;
+    std::unique_ptr<PanelStandIn> pcPanel; // on the PC's own COM1
 
     bool Identified(const QString& idText) const { return form->StatusBar1->PanelText(0).contains(idText); }
+    QString LineLostBox() const { return QString::fromUtf8(txt::portTexts().LineLost).arg(1); }
 
-    // The device node goes, as a pulled adapter's does, leaving COM1's link
-    // leading nowhere, and the panel's end of the line closes. (The link is
-    // not left on the pseudo-terminal, whose number is soon given to another
-    // line, nor removed, which would make COM1 the PC's first serial port.)
-    void PullOut()
+    // The device node goes, as a pulled adapter's does, and the panel's end
+    // of the line closes. COM1's link is left leading nowhere, or it goes too,
+    // as a udev rule or the stand-in takes it away; it is never left on the
+    // pseudo-terminal, whose number is soon given to another line.
+    void PullOut(bool linkGoes = false)
     {
         peers::UnlinkComPort(1, panel->SlavePath());
-        QVERIFY(peers::LinkComPort(1, dir->file("ttyUSB0")));
+        if (!linkGoes)
+            QVERIFY(peers::LinkComPort(1, dir->file("ttyUSB0")));
         panel.reset();
     }
     // A panel on a new line under the same COM port.
@@ -45,26 +54,38 @@ private slots:
             return platform::MsgResult::Ok;
         });
         QVERIFY(form->LocalPort.IsOpen());
-    }
-    void cleanup() { Stop(); }
-
-    void aLostLineIsReportedOnceAndTheCheckResumesWhenTheDeviceIsBack_data()
-    {
-        QTest::addColumn<bool>("renumbered");
-        QTest::newRow("the same port") << false;
-        QTest::newRow("the port given another number meanwhile") << true;
-    }
-    void aLostLineIsReportedOnceAndTheCheckResumesWhenTheDeviceIsBack()
-    {
-        QFETCH(bool, renumbered);
+        pcPanel = std::make_unique<PanelStandIn>(PanelStandIn::Unpaced);
+        QCOMPARE(symlink(pcPanel->SlavePath().c_str(), dir->file("ttyS0").c_str()), 0);
+        platform::SetSerialPortStem(dir->file("ttyS"));
         QVERIFY(RunEvents([this] { return Identified(QString::fromStdString(panel->IdText())); }, 20 * Tick));
+    }
+    void cleanup()
+    {
+        Stop();
+        platform::SetSerialPortStem({});
+        pcPanel.reset();
+    }
 
-        PullOut();
+    void aLostLineIsReportedOnceAndOnlyItsDeviceIsReopenedWhenBack_data()
+    {
+        QTest::addColumn<bool>("linkGoes");
+        QTest::addColumn<bool>("renumbered");
+        QTest::newRow("the link left leading nowhere") << false << false;
+        QTest::newRow("the link taken away") << true << false;
+        QTest::newRow("the port given another number meanwhile") << false << true;
+    }
+    void aLostLineIsReportedOnceAndOnlyItsDeviceIsReopenedWhenBack()
+    {
+        QFETCH(bool, linkGoes);
+        QFETCH(bool, renumbered);
+
+        PullOut(linkGoes);
         QVERIFY(RunEvents([this] { return !form->LocalPort.IsOpen(); }, 20 * Tick));
-        QCOMPARE(boxes, QStringList{QString::fromUtf8(txt::portTexts().LineLost).arg(1)});
-        // while the device stays away, every attempt fails quietly
-        RunEvents([] { return false; }, 3 * TPortWatch::RetryInterval);
-        QVERIFY(!form->LocalPort.IsOpen());
+        QCOMPARE(boxes, QStringList{LineLostBox()});
+        // while the device stays away, every attempt fails quietly and opens
+        // nothing in its place
+        QVERIFY(!RunEvents([this] { return form->LocalPort.IsOpen() || !pcPanel->Requests().empty(); },
+                           3 * TPortWatch::RetryInterval));
         QCOMPARE(boxes.size(), 1);
         QVERIFY(form->Timer1->isActive());
 
@@ -76,6 +97,7 @@ private slots:
         QCOMPARE(back, !renumbered);
         QCOMPARE(form->LocalPort.IsOpen(), !renumbered);
         QCOMPARE(boxes.size(), 1);
+        QVERIFY(pcPanel->Requests().empty());
     }
 };
 

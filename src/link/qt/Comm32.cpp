@@ -465,9 +465,20 @@ bool TComm32::OpenPort()
 {
     if (Line)
         throw ECommsError("Already have a comm file open");
-    Device = platform::ComDevicePath(PortNumber);
+    return Open(platform::ComDevicePath(PortNumber));
+}
+
+bool TComm32::ReopenPort()
+{
+    if (Line)
+        throw ECommsError("Already have a comm file open");
+    return Open(Device);
+}
+
+bool TComm32::Open(const std::string& device)
+{
     auto line = std::make_shared<TCommLine>();
-    line->Fd = OpenDevice(Device);
+    line->Fd = OpenDevice(device);
     if (!ApplyLineSettings(line->Fd, *this))
         throw ECommsError("Error opening com port");
     line->CloseFd = NewEventFd();
@@ -477,6 +488,7 @@ bool TComm32::OpenPort()
     line->Opening = ++Opening;
     line->Notify = NotifyWindow.get();
     Line = line;
+    Device = device;
     ReadStartedFlag = WriteStartedFlag = StopWaiting = false;
 
     StartThreads();

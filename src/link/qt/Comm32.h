@@ -65,6 +65,13 @@ public:
     // false only when the close signal cannot be made; the port is then closed.
     bool OpenPort();
 
+    // Opens again the device that the port last opened, by the same path (the
+    // same link of the device map, or the same device), as OpenPort does.
+    // PortNumber is not resolved anew: when that link or device is missing or
+    // leads nowhere, the opening fails with "Error opening com port" instead
+    // of taking whatever device the number would lead to now.
+    bool ReopenPort();
+
     // Stops the reader, then the writer, drops what is still queued or unread,
     // and closes the device. Nothing happens when the port is closed.
     void ClosePort();
@@ -75,7 +82,7 @@ public:
     bool SendBytes(const void* Data, std::uint16_t Count);
 
     bool IsOpen() const { return Line != nullptr; }
-    // The device of the last OpenPort.
+    // The device that the port last opened; empty before its first opening.
     const std::string& DevicePath() const { return Device; }
     // Whether the reader and the writer of the current opening have reported
     // that they run.
@@ -84,6 +91,7 @@ public:
 
 private:
     friend class TNotifyWindow;
+    bool Open(const std::string& device);
     void HandleData(int opening, const std::uint8_t* data, std::uint16_t count);
     void HandleFault(int opening);
     void HandleReady(int opening, bool writer);

@@ -36,7 +36,7 @@ void TPortWatch::TryReopen()
         return;
     }
     try {
-        Port.OpenPort();
+        Port.ReopenPort();
     } catch (const ECommsError&) {
         // not back yet
     }
