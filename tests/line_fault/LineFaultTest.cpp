@@ -10,6 +10,7 @@
 #include "support/PanelWindow.h"
 #include "text/PortTexts.h"
 
+#include <QScopedValueRollback>
 #include <QTest>
 
 #include <unistd.h>
@@ -42,6 +43,16 @@ class LineFaultTest : public QObject, PanelWindow {
         panel = std::make_unique<PanelStandIn>(PanelStandIn::Unpaced);
         panel->SetIdText(idText);
         QVERIFY(peers::LinkComPort(1, panel->SlavePath()));
+    }
+    // The device comes back for a moment and goes again, as a keypad that
+    // hangs up over and over.
+    bool BackForAMoment()
+    {
+        PlugIn("VELOR back for a moment");
+        if (!RunEvents([this] { return form->LocalPort.IsOpen(); }, 2 * TPortWatch::RetryInterval + 20 * Tick))
+            return false;
+        PullOut();
+        return RunEvents([this] { return !form->LocalPort.IsOpen(); }, 20 * Tick);
     }
 
 private slots:
@@ -98,6 +109,33 @@ private slots:
         QCOMPARE(form->LocalPort.IsOpen(), !renumbered);
         QCOMPARE(boxes.size(), 1);
         QVERIFY(pcPanel->Requests().empty());
+    }
+
+    // The box of a loss stays up while the device comes back and goes again
+    // twice; those losses add no box on top of it.
+    void aLineLostAgainWhileItsBoxIsUpAddsNoBox()
+    {
+        int onScreen = 0;
+        int most = 0;
+        bool lostTwiceMore = false;
+        platform::SetMessageBoxHook([&](const platform::MessageBoxCall& call) {
+            boxes << call.text;
+            const QScopedValueRollback up(onScreen, onScreen + 1);
+            most = std::max(most, onScreen);
+            if (onScreen == 1)
+                lostTwiceMore = BackForAMoment() && BackForAMoment();
+            return platform::MsgResult::Ok;
+        });
+
+        PullOut();
+        QVERIFY(RunEvents([&] { return lostTwiceMore; }, 6 * TPortWatch::RetryInterval));
+        QCOMPARE(most, 1);
+        QCOMPARE(boxes, QStringList{LineLostBox()});
+
+        PlugIn("VELOR plugged in again");
+        QVERIFY(RunEvents([this] { return Identified("VELOR plugged in again"); },
+                          2 * TPortWatch::RetryInterval + 20 * Tick));
+        QCOMPARE(boxes.size(), 1);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include "link/qt/Comm32.h"
 
+#include <QScopedValueRollback>
+
 TPortWatch::TPortWatch(TComm32& port) : Port(port)
 {
     Retry.setInterval(RetryInterval);
@@ -13,7 +15,8 @@ TPortWatch::~TPortWatch() { Port.OnLinkError = nullptr; }
 
 // Both workers may report the same fault; the first report closes the port,
 // and the port drops reports of an opening that is closed. A device that
-// fails again while it is being reopened is not reported again.
+// fails again while it is being reopened is not reported again, nor one that
+// fails again while the owner's report of the last fault is still open.
 void TPortWatch::LineFault()
 {
     if (!Port.IsOpen())
@@ -22,8 +25,10 @@ void TPortWatch::LineFault()
     Watched = Port.PortNumber;
     Port.ClosePort();
     Retry.start();
-    if (firstReport && OnLineLost)
+    if (firstReport && !Telling && OnLineLost) {
+        const QScopedValueRollback telling(Telling, true);
         OnLineLost(Watched);
+    }
 }
 
 // The timer rests while an attempt runs the events, so that attempts never

@@ -27,7 +27,10 @@ public:
     explicit TPortWatch(TComm32& port);
     ~TPortWatch() override;
 
-    // Told once per fault, after the port is closed, with the port's number.
+    // Told once per fault, after the port is closed, with the port's number;
+    // not told of a fault that comes while it is still being told of the one
+    // before (its message box is still up when the device, back for a moment,
+    // fails again).
     std::function<void(int portNumber)> OnLineLost;
 
 private:
@@ -37,4 +40,5 @@ private:
     TComm32& Port;
     QTimer Retry;
     int Watched = 0;
+    bool Telling = false;
 };
