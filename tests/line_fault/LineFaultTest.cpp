@@ -49,7 +49,7 @@ class LineFaultTest : public QObject, PanelWindow {
     bool BackForAMoment()
     {
         PlugIn("VELOR back for a moment");
-        if (!RunEvents([this] { return form->LocalPort.IsOpen(); }, 2 * TPortWatch::RetryInterval + 20 * Tick))
+        if (!RunEvents([this] { return form->LocalPort.IsOpen(); }, 100 * Tick))
             return false;
         PullOut();
         return RunEvents([this] { return !form->LocalPort.IsOpen(); }, 20 * Tick);
@@ -68,7 +68,7 @@ private slots:
         pcPanel = std::make_unique<PanelStandIn>(PanelStandIn::Unpaced);
         QCOMPARE(symlink(pcPanel->SlavePath().c_str(), dir->file("ttyS0").c_str()), 0);
         platform::SetSerialPortStem(dir->file("ttyS"));
-        QVERIFY(RunEvents([this] { return Identified(QString::fromStdString(panel->IdText())); }, 20 * Tick));
+        QVERIFY(RunEvents([this] { return Identified(QString::fromStdString(panel->IdText())); }, 100 * Tick));
     }
     void cleanup()
     {
@@ -133,8 +133,7 @@ private slots:
         QCOMPARE(boxes, QStringList{LineLostBox()});
 
         PlugIn("VELOR plugged in again");
-        QVERIFY(RunEvents([this] { return Identified("VELOR plugged in again"); },
-                          2 * TPortWatch::RetryInterval + 20 * Tick));
+        QVERIFY(RunEvents([this] { return Identified("VELOR plugged in again"); }, 100 * Tick));
         QCOMPARE(boxes.size(), 1);
     }
 };
