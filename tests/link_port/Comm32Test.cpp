@@ -8,7 +8,6 @@
 #include <atomic>
 #include <csignal>
 #include <ctime>
-#include <dirent.h>
 #include <fstream>
 #include <functional>
 #include <pthread.h>
@@ -49,28 +48,11 @@ std::chrono::nanoseconds WriteReply(peers::PtyLine& line, const Bytes& reply)
     return longest;
 }
 
-// The thread id of the port's reader, the thread named comm-read; 0 when
-// there is none.
-pid_t ReaderThread()
-{
-    DIR* tasks = opendir("/proc/self/task");
-    pid_t reader = 0;
-    while (dirent* task = tasks ? readdir(tasks) : nullptr) {
-        std::string name;
-        std::getline(std::ifstream(std::string("/proc/self/task/") + task->d_name + "/comm"), name);
-        if (name == "comm-read")
-            reader = pid_t(std::atol(task->d_name));
-    }
-    if (tasks)
-        closedir(tasks);
-    return reader;
-}
-
 // How often the port's reader has woken so far: its voluntary context
 // switches.
 long ReaderWakeUps()
 {
-    const pid_t reader = ReaderThread();
+    const pid_t reader = ThreadNamed("comm-read");
     if (reader == 0)
         return -1;
     std::ifstream status("/proc/self/task/" + std::to_string(reader) + "/status");
@@ -140,34 +122,43 @@ public:
 
 TEST_F(PortTest, ChunkEndsAfterFiftyMillisecondsWithoutACharacter)
 {
-    struct Case {
-        std::chrono::milliseconds gap;
-        std::vector<Bytes> expected;
-    };
-    const Case cases[] = {
-        {15ms, {{1, 2, 3, 4, 5}}},
-        {120ms, {{1, 2, 3}, {4, 5}}},
-    };
     ASSERT_TRUE(port.OpenPort());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.gap.count());
-        // A loaded machine may sleep far longer than asked; a short gap that
-        // really lasted 35 ms or more proves nothing, so it is tried again.
-        for (int attempt = 0;; ++attempt) {
-            chunks.clear();
-            ASSERT_TRUE(line.Write({1, 2, 3}));
-            const auto start = std::chrono::steady_clock::now();
-            std::this_thread::sleep_for(c.gap);
-            ASSERT_TRUE(line.Write({4, 5}));
-            const auto gap = std::chrono::steady_clock::now() - start;
-            ASSERT_TRUE(WaitForChunks(c.expected.size()));
-            Settle(150ms); // room for a chunk too many
-            if (c.gap < 50ms && gap >= 35ms && attempt < 5)
-                continue;
-            EXPECT_EQ(chunks, c.expected);
-            break;
-        }
+    // A pause of 15 ms stays inside the chunk. A loaded machine may sleep far
+    // longer than asked; a pause that really lasted 35 ms or more proves
+    // nothing, so it is tried again.
+    for (int attempt = 0;; ++attempt) {
+        chunks.clear();
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(line.Write({1, 2, 3}));
+        std::this_thread::sleep_for(15ms);
+        ASSERT_TRUE(line.Write({4, 5}));
+        const auto pause = std::chrono::steady_clock::now() - start;
+        ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() == 5; }, 3s, Pump));
+        if (pause >= 35ms && attempt < 5)
+            continue;
+        EXPECT_EQ(chunks, (std::vector<Bytes>{{1, 2, 3, 4, 5}}));
+        break;
     }
+
+    // Silence ends the chunk, not before 50 ms, and by 100 ms where the reader
+    // gets to look in time. The line stays silent until the chunk has ended: a
+    // loaded machine, holding up the reader or the terminal's own worker that
+    // carries the bytes, may take longer to see the silence, but hardly in
+    // each of five tries.
+    auto quickest = std::chrono::steady_clock::duration::max();
+    for (int attempt = 0; attempt < 5 && quickest >= 100ms; ++attempt) {
+        chunks.clear();
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(line.Write({1, 2, 3}));
+        ASSERT_TRUE(WaitForChunks(1));
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(took, 50ms);
+        quickest = std::min(quickest, took);
+        ASSERT_TRUE(line.Write({4, 5}));
+        ASSERT_TRUE(WaitForChunks(2));
+        EXPECT_EQ(chunks, (std::vector<Bytes>{{1, 2, 3}, {4, 5}}));
+    }
+    EXPECT_LT(quickest, 100ms);
 }
 
 // The reader sleeps between its looks at the line, and takes all that has
@@ -184,9 +175,8 @@ TEST_F(PortTest, AReplyStaysOneDeliveryWhileEveryCoreIsBusy)
         reply[0] = std::uint8_t(i);
         std::chrono::nanoseconds longestPause{};
         std::thread panel([&] { longestPause = WriteReply(line, reply); });
-        WaitForChunks(1);
         panel.join();
-        Settle(150ms); // room for a second part
+        ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() == reply.size(); }, 3s, Pump));
         // a writer held up for 40 ms or more by the load proves nothing
         if (longestPause >= 40ms)
             continue;
@@ -202,22 +192,30 @@ TEST_F(PortTest, AReplyStaysOneDeliveryWhileEveryCoreIsBusy)
 TEST_F(PortTest, AReplyStaysOneDeliveryWhenTheReaderIsHeldUpWithinIt)
 {
     ASSERT_TRUE(port.OpenPort());
-    const pid_t reader = ReaderThread();
+    const pid_t reader = ThreadNamed("comm-read");
     ASSERT_NE(reader, 0);
     Stall stall;
-    for (int i = 0; i < 5; ++i) {
+    int proven = 0;
+    for (int i = 0; i < 30 && proven < 5; ++i) {
         SCOPED_TRACE(i);
         chunks.clear();
         Bytes reply = Pattern(21);
         reply[0] = std::uint8_t(i);
+        const HeldUp writer({gettid()});
         ASSERT_TRUE(line.Write(Bytes(reply.begin(), reply.begin() + 3)));
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 * i));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 * proven));
         ASSERT_TRUE(Stall::HoldUp(reader));
         WriteReply(line, Bytes(reply.begin() + 3, reply.end()));
-        ASSERT_TRUE(WaitForChunks(1));
-        Settle(Stall::Length + 150ms); // room for a second part
+        const auto writerHeldUp = writer.Since();
+        ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() == reply.size(); }, 3s, Pump));
+        // a writer held up for 40 ms or more by the load may have paused the
+        // reply itself
+        if (writerHeldUp >= 40ms)
+            continue;
         EXPECT_EQ(chunks, std::vector<Bytes>{reply});
+        ++proven;
     }
+    EXPECT_EQ(proven, 5) << "the load held the writer up too often";
 }
 
 // Looks at the line 50 ms apart instead of a wake-up for every byte: a
@@ -234,13 +232,12 @@ TEST_F(PortTest, TheReaderWakesAFewTimesPerReplyNotOncePerByte)
         const Bytes reply = Pattern(21);
         WriteReply(line, reply);
         sent.insert(sent.end(), reply.begin(), reply.end());
-        Settle(150ms);
+        // the next reply once this one is delivered, so no chunk holds two
+        ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() >= sent.size(); }, 3s, Pump));
     }
-    ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() >= sent.size(); }, 3s, Pump));
     const long wakeUps = ReaderWakeUps() - before;
     EXPECT_EQ(Received(), sent);
     // a loaded machine may hold the writer up and split a reply: per chunk then
-    ASSERT_GE(chunks.size(), std::size_t(Replies));
     EXPECT_LE(wakeUps, 5 * long(chunks.size()));
     RecordProperty("reader_wake_ups_per_chunk", std::to_string(double(wakeUps) / double(chunks.size())));
 }

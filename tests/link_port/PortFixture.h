@@ -8,7 +8,61 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+
 #include <unistd.h>
+
+// The id of this process's thread with the given name (the port's reader is
+// comm-read); 0 when there is none.
+inline pid_t ThreadNamed(const std::string& name)
+{
+    DIR* tasks = opendir("/proc/self/task");
+    pid_t found = 0;
+    while (dirent* task = tasks ? readdir(tasks) : nullptr) {
+        std::string comm;
+        std::getline(std::ifstream(std::string("/proc/self/task/") + task->d_name + "/comm"), comm);
+        if (comm == name)
+            found = pid_t(std::atol(task->d_name));
+    }
+    if (tasks)
+        closedir(tasks);
+    return found;
+}
+
+// How long the given threads of this process wait, ready to run, for a core
+// from now on: the time a loaded machine holds them up, as the scheduler
+// counts it. A reply that the device's thread and the port's reader carry
+// splits or joins where one of them is held up for 50 ms. Zero where the
+// system keeps no count.
+class HeldUp {
+public:
+    HeldUp(std::initializer_list<pid_t> threads) : threads(threads), start(Total()) {}
+
+    std::chrono::milliseconds Since() const
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Total() - start);
+    }
+
+private:
+    // the second figure of a thread's schedstat: time spent waiting on a run queue
+    std::chrono::nanoseconds Total() const
+    {
+        std::chrono::nanoseconds total{0};
+        for (pid_t thread : threads) {
+            std::ifstream schedstat("/proc/self/task/" + std::to_string(thread) + "/schedstat");
+            long long running = 0, waiting = 0;
+            if (thread != 0 && schedstat >> running >> waiting)
+                total += std::chrono::nanoseconds(waiting);
+        }
+        return total;
+    }
+
+    std::vector<pid_t> threads;
+    std::chrono::nanoseconds start;
+};
 
 // A port object on COM3 of a fresh device map, with what it delivers and
 // reports. The deliveries arrive as Qt events, so the waits run them.
@@ -53,13 +107,15 @@ public:
         peers::WaitUntil([] { return false; }, time, Pump);
     }
 
-    Bytes Received() const
+    static Bytes Joined(const std::vector<Bytes>& parts)
     {
         Bytes all;
-        for (const auto& c : chunks)
-            all.insert(all.end(), c.begin(), c.end());
+        for (const auto& p : parts)
+            all.insert(all.end(), p.begin(), p.end());
         return all;
     }
+
+    Bytes Received() const { return Joined(chunks); }
 
     TempWinDir dir;
     TComm32 port;

@@ -44,16 +44,33 @@ public:
         ASSERT_TRUE(port.OpenPort());
     }
 
-    // Sends a request and returns the deliveries that answer it: waits for
-    // the number expected, then a while longer for any that should not come.
-    Chunks Ask(const Bytes& request, std::size_t expected = 1)
+    void Send(const Bytes& request) { EXPECT_TRUE(port.SendBytes(request.data(), std::uint16_t(request.size()))); }
+
+    // Sends a request and returns all the device said in answer: waits until
+    // the device is done with it and every byte it put on the line has come,
+    // in however many deliveries.
+    Bytes Ask(const Bytes& request)
     {
+        const std::size_t done = device.RequestsDone(), sent = device.BytesSent();
         chunks.clear();
-        EXPECT_TRUE(port.SendBytes(request.data(), std::uint16_t(request.size())));
-        if (expected > 0)
-            WaitForChunks(expected, 2s);
-        Settle(expected > 0 ? 100ms : 400ms);
-        return chunks;
+        Send(request);
+        EXPECT_TRUE(peers::WaitUntil(
+            [&] { return device.RequestsDone() > done && Received().size() >= device.BytesSent() - sent; }, 3s,
+            Pump));
+        return Received();
+    }
+
+    // Asks, and expects the answer in the deliveries the device means: a reply
+    // in one, a split one in two. A machine that held the device or the port's
+    // reader up for 40 ms may have split or joined them, rightly; then only
+    // the bytes count.
+    void ExpectAnswer(const Bytes& request, const Chunks& expected)
+    {
+        const HeldUp held({ThreadNamed("stand-in"), ThreadNamed("comm-read")});
+        EXPECT_EQ(Ask(request), Joined(expected));
+        if (held.Since() < 40ms) {
+            EXPECT_EQ(chunks, expected);
+        }
     }
 
     Device device;
@@ -65,21 +82,15 @@ using KeypadTest = StandInTest<peers::KeypadStandIn>;
 TEST_F(PanelTest, AnswersIdentifyPollAndReadAtThePaceOfTheLine)
 {
     device.SetIdText("ABC");
-    EXPECT_EQ(Ask({0x86, 0x00, 0x79}), (Chunks{{0x06, 0x03, 0x41, 0x42, 0x43, 0xBA}}));
-    EXPECT_EQ(Ask(Frame({0xD1, 0x00})), Chunks{Frame({0x51, 0x03, 0x00, 0x00, 0x00})});
+    ExpectAnswer({0x86, 0x00, 0x79}, {{0x06, 0x03, 0x41, 0x42, 0x43, 0xBA}});
+    ExpectAnswer(Frame({0xD1, 0x00}), {Frame({0x51, 0x03, 0x00, 0x00, 0x00})});
 
     device.SetMemory(0x0140, Block(0xA0));
-    const Bytes read = Frame({0x8A, 0x04, 0x01, 0x40, 0x71, 0x39});
-    chunks.clear();
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(port.SendBytes(read.data(), std::uint16_t(read.size())));
-    ASSERT_TRUE(WaitForChunks(1));
-    const auto took = std::chrono::steady_clock::now() - start;
-    Settle(100ms);
-    ASSERT_EQ(chunks.size(), 1u); // no pause of 50 ms inside the reply
-    EXPECT_EQ(chunks[0], Frame(Join({0x0A, 0x12, 0x01, 0x40}, Block(0xA0))));
+    // one delivery: no pause of 50 ms inside the reply
+    ExpectAnswer(Frame({0x8A, 0x04, 0x01, 0x40, 0x71, 0x39}), {Frame(Join({0x0A, 0x12, 0x01, 0x40}, Block(0xA0)))});
     // 21 bytes at 4800 bps take 44 ms on the wire, then the chunk's 50 ms of silence
-    EXPECT_GE(took, 85ms);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 85ms);
 
     const auto log = device.Requests();
     ASSERT_EQ(log.size(), 3u);
@@ -109,10 +120,10 @@ TEST_F(PanelTest, HonoursAccessCodesAsAConfigurationWriteChangesThem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto reply = Ask(c.request, c.answered ? 1 : 0);
-        ASSERT_EQ(reply.size(), c.answered ? 1u : 0u);
+        const Bytes reply = Ask(c.request);
+        ASSERT_EQ(!reply.empty(), c.answered);
         if (c.answered) {
-            EXPECT_EQ(reply[0][0], c.request[0] & 0x7F);
+            EXPECT_EQ(reply[0], c.request[0] & 0x7F);
         }
     }
     const auto memory = device.Memory();
@@ -140,14 +151,13 @@ TEST_F(PanelTest, EachMisbehaviourSpoilsTheReplyItsWay)
     for (const auto& c : cases) {
         SCOPED_TRACE(peers::MisbehaviourName(c.kind));
         device.Misbehave(c.kind);
-        EXPECT_EQ(Ask({0x86, 0x00, 0x79}, c.expected.size()), c.expected);
-        EXPECT_EQ(Ask({0x86, 0x00, 0x79}), Chunks{good}); // once only
+        ExpectAnswer({0x86, 0x00, 0x79}, c.expected);
+        ExpectAnswer({0x86, 0x00, 0x79}, {good}); // once only
     }
 
     device.Misbehave(Misbehaviour::HangUp);
-    Ask({0x86, 0x00, 0x79}, 0);
-    EXPECT_TRUE(device.HungUp());
-    EXPECT_TRUE(peers::WaitUntil([&] { return faults > 0; }, 3s, Pump));
+    Send({0x86, 0x00, 0x79});
+    EXPECT_TRUE(peers::WaitUntil([&] { return device.HungUp() && faults > 0; }, 3s, Pump));
 }
 
 TEST_F(PanelTest, MisbehaviourPicksItsRepliesByCountAndByRequest)
@@ -157,11 +167,11 @@ TEST_F(PanelTest, MisbehaviourPicksItsRepliesByCountAndByRequest)
     };
     device.Misbehave(Misbehaviour::Silent, 2);
     device.Misbehave(Misbehaviour::Silent, 1, [](const peers::Request& r) { return r.address == 512; });
-    EXPECT_TRUE(Ask(read(496), 0).empty());
-    EXPECT_TRUE(Ask(read(496), 0).empty());
-    EXPECT_EQ(Ask(read(496)).size(), 1u);
-    EXPECT_TRUE(Ask(read(512), 0).empty());
-    EXPECT_EQ(Ask(read(512)).size(), 1u);
+    EXPECT_TRUE(Ask(read(496)).empty());
+    EXPECT_TRUE(Ask(read(496)).empty());
+    EXPECT_FALSE(Ask(read(496)).empty());
+    EXPECT_TRUE(Ask(read(512)).empty());
+    EXPECT_FALSE(Ask(read(512)).empty());
     EXPECT_EQ(device.RequestCount(), 5u); // a spoilt reply still logs its request
 }
 
@@ -172,23 +182,21 @@ TEST_F(PanelTest, LateRepliesComeAfterLaterOnesAndLostRequestsAreNotCarriedOut)
     device.SetIdText("ABC");
     device.SetLateDelay(300ms);
     device.Misbehave(Misbehaviour::Late, 1, [](const peers::Request& r) { return r.code == 0x06; });
-    const Bytes identify = {0x86, 0x00, 0x79};
-    const Bytes poll = Frame({0xD1, 0x00});
-    chunks.clear();
+    const Bytes pollReply = Frame({0x51, 0x03, 0x00, 0x00, 0x00});
+    const Bytes bothReplies = Join(pollReply, {0x06, 0x03, 0x41, 0x42, 0x43, 0xBA});
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(port.SendBytes(identify.data(), std::uint16_t(identify.size())));
-    Settle(100ms);
-    ASSERT_TRUE(port.SendBytes(poll.data(), std::uint16_t(poll.size())));
-    ASSERT_TRUE(WaitForChunks(2));
+    EXPECT_TRUE(Ask({0x86, 0x00, 0x79}).empty()); // held back
+    EXPECT_EQ(Ask(Frame({0xD1, 0x00})), pollReply);
+    ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() >= bothReplies.size(); }, 3s, Pump));
     EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
-    EXPECT_EQ(chunks, (Chunks{Frame({0x51, 0x03, 0x00, 0x00, 0x00}), {0x06, 0x03, 0x41, 0x42, 0x43, 0xBA}}));
+    EXPECT_EQ(Received(), bothReplies);
 
     const Bytes write = Frame(Join({0x8B, 0x14, 0x01, 0x00, 0x71, 0x39}, Block(0x30)));
     device.Misbehave(Misbehaviour::Lost, 1);
-    EXPECT_TRUE(Ask(write, 0).empty());
+    EXPECT_TRUE(Ask(write).empty());
     const auto untouched = device.Memory();
     EXPECT_EQ(Bytes(untouched.begin() + 0x100, untouched.begin() + 0x110), Bytes(16, 0));
-    EXPECT_EQ(Ask(write), Chunks{Frame({0x0B, 0x00})});
+    EXPECT_EQ(Ask(write), Frame({0x0B, 0x00}));
     const auto stored = device.Memory();
     EXPECT_EQ(Bytes(stored.begin() + 0x100, stored.begin() + 0x110), Block(0x30));
     EXPECT_EQ(device.RequestCount(), 4u);
@@ -216,7 +224,7 @@ TEST_F(KeypadTest, AnswersIdentifyAndMemoryRequestsAndNothingElse)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Ask(c.request, c.expected.size()), c.expected);
+        ExpectAnswer(c.request, c.expected);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -76,6 +77,7 @@ LocalStandIn::~LocalStandIn()
 void LocalStandIn::Start()
 {
     Thread = std::thread([this] { Run(); });
+    pthread_setname_np(Thread.native_handle(), "stand-in");
 }
 
 void LocalStandIn::Stop()
@@ -180,6 +182,18 @@ bool LocalStandIn::HungUp() const
     return LineClosed;
 }
 
+std::size_t LocalStandIn::RequestsDone() const
+{
+    std::lock_guard lock(Mutex);
+    return Done;
+}
+
+std::size_t LocalStandIn::BytesSent() const
+{
+    std::lock_guard lock(Mutex);
+    return Sent;
+}
+
 void LocalStandIn::SetWatcher(Watcher watcher)
 {
     std::lock_guard lock(Mutex);
@@ -278,6 +292,8 @@ void LocalStandIn::Handle(const std::vector<std::uint8_t>& frame)
     }
     if (!reply.empty())
         Reply(request, reply, fault);
+    std::lock_guard lock(Mutex);
+    ++Done;
 }
 
 // A reply that cannot be written (the stand-in is being stopped, nobody
@@ -358,7 +374,14 @@ std::chrono::nanoseconds LocalStandIn::ByteTime() const
     return ByteTimeAt(bps == FollowPort ? int(Line.Speed()) : bps);
 }
 
-bool LocalStandIn::Send(const std::vector<std::uint8_t>& bytes) { return WritePaced(Line, bytes, ByteTime(), StopFd); }
+bool LocalStandIn::Send(const std::vector<std::uint8_t>& bytes)
+{
+    if (!WritePaced(Line, bytes, ByteTime(), StopFd))
+        return false;
+    std::lock_guard lock(Mutex);
+    Sent += bytes.size();
+    return true;
+}
 
 bool LocalStandIn::PauseUntil(std::chrono::steady_clock::time_point when) { return peers::PauseUntil(when, StopFd); }
 

@@ -41,10 +41,11 @@ enum class Misbehaviour {
 const char* MisbehaviourName(Misbehaviour kind);
 std::optional<Misbehaviour> MisbehaviourNamed(const std::string& name);
 
-// A device on the local link, on its own thread, at the master end of a
-// pseudo-terminal: it takes request frames (code with bit 7 set, count,
-// payload, checksum), logs each, and answers with one frame carrying the code
-// with bit 7 clear, written without an inner pause and paced like the line.
+// A device on the local link, on its own thread (named stand-in), at the
+// master end of a pseudo-terminal: it takes request frames (code with bit 7
+// set, count, payload, checksum), logs each, and answers with one frame
+// carrying the code with bit 7 clear, written without an inner pause and
+// paced like the line.
 // A torn request (a pause of 50 ms inside it) or one with a bad checksum is
 // dropped unanswered. The panel and the LCD keypad say what they answer.
 //
@@ -84,6 +85,13 @@ public:
                          const std::function<void()>& pump = {}) const;
     // True once a HangUp misbehaviour has closed the line.
     bool HungUp() const;
+
+    // How many requests the device is done with, and how many bytes it has
+    // put on the line in all. Once it is done with a request, everything it
+    // says in answer is among those bytes, but a Late reply, which goes out
+    // when it falls due.
+    std::size_t RequestsDone() const;
+    std::size_t BytesSent() const;
 
     // Told of every request as it is answered (on the stand-in's thread): the
     // reply frame as meant (empty when the device stays silent) and the
@@ -151,6 +159,8 @@ private:
     std::chrono::milliseconds LateDelay{700};
     std::vector<HeldReply> Held; // the stand-in's thread only
     std::vector<Request> Log;
+    std::size_t Done = 0;
+    std::size_t Sent = 0;
     Watcher Watch;
     bool LineClosed = false;
 };
