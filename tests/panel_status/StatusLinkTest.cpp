@@ -30,14 +30,46 @@ class StatusLinkTest : public QObject {
 
     std::unique_ptr<PanelOnPty> rig;
 
+    // The engine's states while it polls: 800 starts a cycle, 801..804 wait
+    // for the reply to the partitions, zones, troubles and outputs poll.
+    static constexpr int AskedPartitions = 801, AskedOutputs = 804;
+    int ticks = 0;
+    int lastState = 0;
+    int cycleAskedAt = -1;        // the tick that asked the partitions of the polls taken in a row since
+    std::vector<int> cyclesAsked; // the same for every whole cycle taken in
+
     QColor Colour(const QString& shape) { return rig->find<TShape>(shape)->BrushColor(); }
     QString Label(const QString& name) { return rig->find<QLabel>(name)->text(); }
-    // Waits for `cycles` whole cycles of the four polls from now.
+
+    // Runs after every tick of the engine. A reply taken in and painted moves
+    // the engine on to the next poll in the same tick; one missing or spoilt,
+    // which a loaded machine may make late for its tick, starts the cycle again.
+    void Ticked()
+    {
+        ++ticks;
+        const int state = rig->form->Link.LinkState;
+        const bool taken = lastState >= AskedPartitions && lastState <= AskedOutputs
+                           && state == (lastState == AskedOutputs ? AskedPartitions : lastState + 1);
+        if (state == AskedPartitions) {
+            if (taken && cycleAskedAt >= 0)
+                cyclesAsked.push_back(cycleAskedAt);
+            cycleAskedAt = ticks;
+        } else if (!taken) {
+            cycleAskedAt = -1;
+        }
+        lastState = state;
+    }
+
+    // Waits until the program has taken in and painted `cycles` whole cycles
+    // of the four polls, all asked from now on; on a loaded machine that may
+    // take many tries.
     bool Cycles(int cycles)
     {
-        const int outputs = rig->Sent(0x17) + cycles;
-        return PanelOnPty::RunEvents([&] { return rig->Sent(0x17) >= outputs && rig->Sent(0x0E) > outputs; },
-                                     (cycles + 2) * 8);
+        const int from = ticks;
+        const auto asked = [&] {
+            return std::count_if(cyclesAsked.begin(), cyclesAsked.end(), [from](int t) { return t > from; });
+        };
+        return PanelOnPty::RunEvents([&] { return asked() >= cycles; }, cycles * 100);
     }
 
 private slots:
@@ -45,6 +77,10 @@ private slots:
     {
         rig = std::make_unique<PanelOnPty>();
         QVERIFY(rig->form->LocalPort.IsOpen());
+        ticks = lastState = 0;
+        cycleAskedAt = -1;
+        cyclesAsked.clear();
+        connect(rig->form->Timer1, &QTimer::timeout, this, &StatusLinkTest::Ticked);
         rig->form->ExtPageControl1->SetActivePage(rig->form->TabSheet15);
     }
     void cleanup() { rig.reset(); }
@@ -60,7 +96,7 @@ private slots:
         flags[8] = 0x04; // output 6
         panel.SetStatusReply(0x12, flags);
         panel.SetStatusReply(0x17, {0x81});
-        QVERIFY(Cycles(2));
+        QVERIFY(Cycles(1));
 
         const auto& t = txt::statusTexts();
         const QStringList labels{
@@ -91,7 +127,7 @@ private slots:
         panel.SetStatusReply(0x0E, {2, 0x00, 1});
         panel.SetStatusReply(0x12, {0x00, 0x00});
         panel.SetStatusReply(0x17, {});
-        QVERIFY(Cycles(2));
+        QVERIFY(Cycles(1));
         QCOMPARE(Label("State_LabelPart1"), "1 - " + S(t.Armed));
         QCOMPARE(Colour("State_Part1"), Red);
         QCOMPARE(Label("State_LabelPart2"), labels[1]);
