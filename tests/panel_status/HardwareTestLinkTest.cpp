@@ -26,7 +26,9 @@ private slots:
         QPushButton* button = rig.find<QPushButton>("Button7");
         button->click();
         QCOMPARE(button->text(), QString("Stop TEST"));
-        QVERIFY(PanelOnPty::RunEvents([&] { return button->text() != "Stop TEST"; }, 200));
+        // about a hundred ticks, but on a loaded machine a reply late for its
+        // tick repeats its test, as many times as it comes late
+        QVERIFY(PanelOnPty::RunEvents([&] { return button->text() != "Stop TEST"; }, 600));
         QCOMPARE(button->text(), QString("Run TEST"));
         QCOMPARE(rig.Status(), QString("Finish ALL test's"));
         QCOMPARE(rig.form->Link.LinkStep, 0);
