@@ -34,6 +34,10 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 
 constexpr int TestTick = PanelWindow::Tick;
+// The identify cycle takes five ticks in a row, each answered in time; on a
+// loaded machine a reply late for its tick starts it again, as often as it
+// comes late.
+constexpr int IdentifyTime = 100 * TestTick;
 
 Bytes Bank(int k) { return Bytes(nameBank(k), nameBank(k) + mm::BankDataSize); }
 
@@ -74,20 +78,21 @@ class KeypadLinkTest : public QObject {
     }
 
     // Picks an item of the process selector and waits until the transfer is
-    // back in the identify cycle.
+    // back in the identify cycle: some 13 s, but on a loaded machine every
+    // reply late for its ticks has its block asked again byte by byte.
     bool Transfer(int item)
     {
         tab()->ComboBox8->setCurrentIndex(item);
         emit tab()->ComboBox8->activated(item);
         if (form->Link.LinkState != 300 + 100 * item)
             return false;
-        return RunEvents([this] { return form->Link.LinkState < 400; }, 200 * TestTick * 3);
+        return RunEvents([this] { return form->Link.LinkState < 400; }, 1500 * TestTick);
     }
 
     // Whether the identify cycle shows the keypad that answers.
     bool Identified()
     {
-        return RunEvents([this] { return Status().startsWith("Komunikácia s klávesnicou"); }, 20 * TestTick);
+        return RunEvents([this] { return Status().startsWith("Komunikácia s klávesnicou"); }, IdentifyTime);
     }
 
     // Whether every address from..to - 1 was asked for byte by byte, and the
@@ -139,7 +144,7 @@ private slots:
         keypad->SetMemory(0, memory);
         const Bytes bank1 = Bank(1), bank3 = Bank(3);
         QVERIFY(RunEvents([this] { return Status() == "Komunikácia s klávesnicou (4800 bps): \"VELOR LCD KPD v1.0\""; },
-                          20 * TestTick));
+                          IdentifyTime));
 
         tab()->ExtPageControl6->SetActivePage(tab()->Names);
         SetKeypad(2);
