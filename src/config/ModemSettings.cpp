@@ -1,7 +1,14 @@
 #include "config/ModemSettings.h"
 
+#include "config/SettingsWriteBack.h"
 #include "config/StartupSettings.h"
 #include "platform/IniFile.h"
+
+namespace {
+
+constexpr int ModemListKeys = 101; // "0" .. "100"
+
+} // namespace
 
 ModemDialSettings ReadModemDialSettings(const platform::IniFile& ini)
 {
@@ -16,4 +23,15 @@ ModemDialSettings ReadModemDialSettings(const platform::IniFile& ini)
 std::string ReadActiveModemName(const platform::IniFile& ini, const std::string& fallback)
 {
     return ini.ReadString(ActiveModemSection, "Name", fallback);
+}
+
+std::vector<std::string> ReadModemList(const platform::IniFile& ini, SettingsWriteBack& write)
+{
+    if (ini.ReadString(ModemDatabaseSection, "0", "") != DefaultModemName)
+        write.String(ModemDatabaseSection, "0", DefaultModemName);
+    std::vector<std::string> names{DefaultModemName};
+    for (int key = 1; key < ModemListKeys; ++key)
+        if (std::string name = ini.ReadString(ModemDatabaseSection, std::to_string(key), ""); !name.empty())
+            names.push_back(name);
+    return names;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 class IniFile;
 }
+class SettingsWriteBack;
 
 // The modem settings of the settings file that the telephone line page edits
 // and every modem process reads again when it starts: the dialling options of
@@ -27,3 +29,8 @@ ModemDialSettings ReadModemDialSettings(const platform::IniFile& ini);
 
 // "Active modem" / "Name", the fallback when missing.
 std::string ReadActiveModemName(const platform::IniFile& ini, const std::string& fallback);
+
+// The modems of section "Modem database": the values of keys "0" to "100" in
+// key order, the empty ones left out. Key "0" is always "Default modem", and
+// is written so whenever it holds anything else.
+std::vector<std::string> ReadModemList(const platform::IniFile& ini, SettingsWriteBack& write);

@@ -3,6 +3,7 @@
 #include "config/CfgImage.h"
 #include "config/EventCodes.h"
 #include "config/ImageCodec.h"
+#include "config/ModemSettings.h"
 #include "config/SettingsFile.h"
 #include "config/SettingsWriteBack.h"
 #include "config/StartupSettings.h"
@@ -31,11 +32,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr const char* ModemDatabase = "Modem database";
-constexpr const char* ActiveModem = "Active modem";
-constexpr const char* DefaultModem = "Default modem";
-constexpr int ModemKeys = 101; // "0" .. "100"
 
 // Geometry of the shared controls: one column of fields whose captions end
 // at FieldX, two on the modem sub-tab; L1 across the bottom.
@@ -90,6 +86,15 @@ std::array<QString, 8> NumberedTexts(const txt::PhoneNumberedGroup& group)
 QTreeWidgetItem* NewNode(const QString& text) { return new QTreeWidgetItem(QStringList{text}); }
 
 } // namespace
+
+struct PhonePage::SettingsBatch {
+    explicit SettingsBatch(std::string& error)
+        : write(ini, error)
+    {
+    }
+    platform::IniFile ini = SettingsFile();
+    SettingsWriteBack write;
+};
 
 // Where a shared spin field stands on one sub-tab and what it edits there.
 struct PhonePage::FieldUse {
@@ -509,23 +514,16 @@ void PhonePage::ShowModem()
     ShowModemList();
 }
 
-// The modems of section "Modem database", keys "0" to "100" in this order;
-// key "0" is always "Default modem". The active one is selected by its name.
+// The modems of the settings file's list; the active one is selected by its name.
 void PhonePage::ShowModemList()
 {
     ComboBox7->clear();
-    modemNames_.clear();
     const platform::IniFile& ini = FillSettings();
-    if (ini.ReadString(ModemDatabase, "0", "") != DefaultModem)
-        WriteSetting(ModemDatabase, "0", DefaultModem);
-    modemNames_.push_back(DefaultModem);
-    for (int key = 1; key < ModemKeys; ++key)
-        if (std::string name = ini.ReadString(ModemDatabase, std::to_string(key), ""); !name.empty())
-            modemNames_.push_back(name);
+    modemNames_ = ReadModemList(ini, fillSettings_->write);
     for (const std::string& name : modemNames_)
         ComboBox7->addItem(platform::FromAnsi(name));
 
-    const std::string active = ini.ReadString(ActiveModem, "Name", "");
+    const std::string active = ini.ReadString(ActiveModemSection, "Name", "");
     int selected = -1;
     for (int i = 0; i < int(modemNames_.size()); ++i)
         if (modemNames_[i] == active)
@@ -627,13 +625,13 @@ void PhonePage::ComboBox7Change()
 {
     if (panelTab_ != Modem)
         return;
-    std::string name = DefaultModem;
+    std::string name = DefaultModemName;
     for (int i = int(modemNames_.size()) - 1; i >= 0; --i)
         if (ComboBox7->itemText(i) == ComboBox7->currentText()) {
             name = modemNames_[i];
             break;
         }
-    WriteSetting(ActiveModem, "Name", name);
+    WriteSetting(ActiveModemSection, "Name", name);
 }
 
 void PhonePage::TreeView1Change()
@@ -704,15 +702,6 @@ bool PhonePage::eventFilter(QObject* watched, QEvent* event)
     }
     return EditorPage::eventFilter(watched, event);
 }
-
-struct PhonePage::SettingsBatch {
-    explicit SettingsBatch(std::string& error)
-        : write(ini, error)
-    {
-    }
-    platform::IniFile ini = SettingsFile();
-    SettingsWriteBack write;
-};
 
 PhonePage::~PhonePage() = default;
 
