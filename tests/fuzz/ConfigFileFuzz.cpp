@@ -1,22 +1,20 @@
-// The vlr loader on any bytes. The first byte chooses how the rest is taken:
-// as a whole file of its own size, or cut or padded to the exact size of one
-// of the five formats; for the coded ones either as they come (the access
-// check then refuses them) or as the plain content of a file enciphered here
-// under codes the user database shares, so that the loader goes all the way.
-// A file that loads must come back unchanged through a plain save.
+// The vlr loader on any bytes. The first byte chooses how the rest is taken
+// (ConfigFileFuzz.h): as a whole file of its own size, or cut or padded to the
+// exact size of one of the five formats; for the coded ones either as they come,
+// checked against the codes the seeds were written with, or as the plain
+// content of a file enciphered here under codes it carries itself, so that the
+// loader goes all the way. A file that loads must come back unchanged through
+// a plain save.
+#include "ConfigFileFuzz.h"
 #include "config/CfgImage.h"
-#include "config/ConfigFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+using namespace configfuzz;
+
 namespace {
-
-constexpr std::size_t FormatSizes[] = {PlainConfigFileSize, PlainConfigFileV1Size, PlainConfigFileV1TextsSize,
-                                       CodedConfigFileSize, CodedConfigFileSmallSize};
-
-const CipherKey Fixed{DefaultRoundConstant, DefaultFixedKey};
 
 // The codes a coded file's plain access block carries, as record 0 of a user database.
 UserRecord Record0Matching(const std::vector<std::uint8_t>& file)
@@ -39,19 +37,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++data;
     --size;
 
-    std::vector<std::uint8_t> file(data, data + size);
-    const int shape = mode % 6;
-    if (shape > 0) {
-        file.assign(FormatSizes[shape - 1], 0);
-        std::memcpy(file.data(), data, std::min(size, file.size()));
-    }
-    const bool codedMode = mode & 0x80;
-    UserRecord record0{};
+    // Kept from one input to the next: a file's worth of memory fresh from the
+    // system on every input would cost more than the loader itself.
+    static std::vector<std::uint8_t> file;
+    static std::vector<std::uint8_t> image(mm::ImageSize);
+    file.assign(data, data + size);
+    const std::size_t shape = mode & ShapeBits;
+    if (shape >= 1 && shape <= std::size(FormatSizes))
+        file.resize(FormatSizes[shape - 1], 0);
+    const bool codedMode = mode & CodedMode;
     const bool coded = file.size() == CodedConfigFileSize || file.size() == CodedConfigFileSmallSize;
-    if (coded && (mode & 0x40)) {
+    UserRecord record0 = SeedRecord0();
+    // out of coded mode a coded size is refused before its content is looked at
+    if (codedMode && coded && (mode & EncipherHere)) {
         record0 = Record0Matching(file);
-        EncipherObject(file.data() + CodedFileHeaderSize, (file.size() - CodedFileHeaderSize) / 8, Fixed,
-                       {0x01234567, 0x89ABCDEF, 0xFFFFFFFF, std::uint32_t(size)});
+        EncipherObject(file.data() + CodedFileHeaderSize, (file.size() - CodedFileHeaderSize) / 8, Fixed, RandomKey);
     }
 
     const LoadOutcome loaded = LoadConfigBytes(file, codedMode, record0, Fixed);
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (text.size() > ObjectTextMaxLength)
             __builtin_trap();
 
-    const std::vector<std::uint8_t> image(CfgImage, CfgImage + mm::ImageSize);
+    image.assign(CfgImage, CfgImage + mm::ImageSize);
     std::vector<std::uint8_t> plain = BuildPlainFile(loaded.texts);
     const LoadOutcome again = LoadConfigBytes(plain, false, record0, Fixed);
     if (again.result != LoadResult::Loaded || again.texts != loaded.texts ||
