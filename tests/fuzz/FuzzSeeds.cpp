@@ -2,9 +2,10 @@
 // that every seed is valid by construction and a fuzzer starts past the checks
 // a blind input never gets through. For the vlr loader: a file of each of the
 // five formats, the coded ones also as the plain content the fuzzer enciphers
-// itself; for the settings readers: the q_link.ini a session leaves behind,
-// with the [Access] keys at their built-in values. Each is read back here
-// first; one that does not read as written fails the run.
+// itself, and coded files of other PCs, one for each access code; for the
+// settings readers: the q_link.ini a session leaves behind, with the [Access]
+// keys at their built-in values. Each is read back here first; one that does
+// not read as written fails the run.
 //
 //     fuzz_seeds <corpus folder>   (seeds go into <corpus folder>/<fuzzer>/seed-*)
 #include "ConfigFileFuzz.h"
@@ -65,11 +66,19 @@ Bytes ShortBlocks(const Bytes& full, std::size_t headerSize, std::size_t textsAt
     return file;
 }
 
-void CheckLoads(const std::string& name, Bytes file, bool codedMode, ConfigFormat format, const ObjectTexts& texts)
+Bytes Enciphered(Bytes content)
 {
-    const LoadOutcome loaded = LoadConfigBytes(file, codedMode, SeedRecord0(), Fixed);
-    if (loaded.result != LoadResult::Loaded || loaded.format != format || loaded.texts != texts)
-        Fail(name + " does not load as written");
+    EncipherObject(content.data() + CodedFileHeaderSize, (content.size() - CodedFileHeaderSize) / 8, Fixed,
+                   RandomKey);
+    return content;
+}
+
+// Record 0 of another PC, whose code at field differs from the seeds' PC's.
+UserRecord OtherPc(int field)
+{
+    UserRecord r = SeedRecord0();
+    r[std::size_t(field)] ^= 1;
+    return r;
 }
 
 void ConfigFileSeeds(const std::filesystem::path& dir)
@@ -87,16 +96,16 @@ void ConfigFileSeeds(const std::filesystem::path& dir)
 
     constexpr std::size_t PlainHeader = 518, PlainTexts = 279046, CodedBlocks = 128, CodedTexts = 278656;
     const Bytes plain = BuildPlainFile(texts);
+    const auto codedContent = [&](const UserRecord& record0) {
+        Bytes content = BuildCodedFile(texts, record0, Fixed, RandomKey);
+        DecryptCodedFile(content, Fixed);
+        return content;
+    };
+    const auto smallContent = [&](const UserRecord& record0) {
+        return ShortBlocks(codedContent(record0), CodedBlocks, CodedTexts, true);
+    };
     const Bytes coded = BuildCodedFile(texts, SeedRecord0(), Fixed, RandomKey);
-    Bytes codedContent = coded;
-    DecryptCodedFile(codedContent, Fixed);
-    const Bytes smallContent = ShortBlocks(codedContent, CodedBlocks, CodedTexts, true);
-    Bytes codedSmall = smallContent;
-    EncipherObject(codedSmall.data() + CodedFileHeaderSize, (codedSmall.size() - CodedFileHeaderSize) / 8, Fixed,
-                   RandomKey);
-    Bytes again = codedContent;
-    EncipherObject(again.data() + CodedFileHeaderSize, (again.size() - CodedFileHeaderSize) / 8, Fixed, RandomKey);
-    if (again != coded)
+    if (Enciphered(codedContent(SeedRecord0())) != coded)
         Fail("coded content does not encipher into the coded file");
 
     const struct {
@@ -105,18 +114,32 @@ void ConfigFileSeeds(const std::filesystem::path& dir)
         Bytes content;
         ConfigFormat format;
         bool texts;
+        LoadResult result = LoadResult::Loaded;
     } seeds[] = {
         {"plain", 0, plain, ConfigFormat::Plain, true},
         {"plain-v1", 0, ShortBlocks(plain, PlainHeader, PlainTexts, false), ConfigFormat::PlainV1, false},
         {"plain-v1-texts", 0, ShortBlocks(plain, PlainHeader, PlainTexts, true), ConfigFormat::PlainV1Texts, true},
         {"coded", CodedMode, coded, ConfigFormat::Coded, true},
-        {"coded-small", CodedMode, codedSmall, ConfigFormat::CodedSmall, true},
-        {"coded-content", CodedMode | EncipherHere, codedContent, ConfigFormat::Coded, true},
-        {"coded-small-content", CodedMode | EncipherHere, smallContent, ConfigFormat::CodedSmall, true},
+        {"coded-small", CodedMode, Enciphered(smallContent(SeedRecord0())), ConfigFormat::CodedSmall, true},
+        {"coded-content", CodedMode | EncipherHere, codedContent(SeedRecord0()), ConfigFormat::Coded, true},
+        {"coded-small-content", CodedMode | EncipherHere, smallContent(SeedRecord0()), ConfigFormat::CodedSmall,
+         true},
+        // files from other PCs, each refused by a code of its own
+        {"coded-small-other-administrator", CodedMode, Enciphered(smallContent(OtherPc(ur::Code))),
+         ConfigFormat::CodedSmall, false, LoadResult::InvalidAdministratorCode},
+        {"coded-small-other-hw-key", CodedMode, Enciphered(smallContent(OtherPc(ur::HwKey))),
+         ConfigFormat::CodedSmall, false, LoadResult::InvalidHwKeyCode},
+        {"coded-small-other-media", CodedMode, Enciphered(smallContent(OtherPc(ur::Media))),
+         ConfigFormat::CodedSmall, false, LoadResult::InvalidMediaCode},
     };
     for (const auto& seed : seeds) {
-        if (!(seed.mode & EncipherHere))
-            CheckLoads(seed.name, seed.content, seed.mode & CodedMode, seed.format, seed.texts ? texts : ObjectTexts{});
+        if (!(seed.mode & EncipherHere)) {
+            Bytes file = seed.content;
+            const LoadOutcome loaded = LoadConfigBytes(file, seed.mode & CodedMode, SeedRecord0(), Fixed);
+            if (loaded.result != seed.result || loaded.format != seed.format
+                || loaded.texts != (seed.texts ? texts : ObjectTexts{}))
+                Fail(std::string(seed.name) + " does not load as written");
+        }
         Write(dir, seed.name, char(seed.mode) + std::string(seed.content.begin(), seed.content.end()));
     }
 }
