@@ -523,7 +523,7 @@ void PhonePage::ShowModemList()
     for (const std::string& name : modemNames_)
         ComboBox7->addItem(platform::FromAnsi(name));
 
-    const std::string active = ini.ReadString(ActiveModemSection, "Name", "");
+    const std::string active = ReadActiveModemName(ini, "");
     int selected = -1;
     for (int i = 0; i < int(modemNames_.size()); ++i)
         if (modemNames_[i] == active)
