@@ -339,13 +339,15 @@ private slots:
         QCOMPARE(TempWinDir::read(SettingsPath()), typed);
     }
 
+    // The list is the database's; a name entered by hand that the list does
+    // not hold selects nothing and is kept until an entry is picked.
     void modemListComesFromTheDatabase()
     {
         struct {
             const char* active;
             QString shown;
             const char* stored;
-        } cases[] = {{"Z", "", "Default modem"}, {"", "", "Default modem"}, {"B", "B", "B"}};
+        } cases[] = {{"Z", "", "Z"}, {"", "", "Default modem"}, {"B", "B", "B"}};
         ShowLine(*f, "LineModem");
         for (const auto& c : cases) {
             TempWinDir::write(SettingsPath(), std::string("[Modem database]\n0=X\n1=A\n3=B\n[Active modem]\nName=")
