@@ -339,15 +339,16 @@ private slots:
         QCOMPARE(TempWinDir::read(SettingsPath()), typed);
     }
 
-    // The list is the database's; a name entered by hand that the list does
-    // not hold selects nothing and is kept until an entry is picked.
+    // The list is the database's; a name that the list does not hold selects
+    // nothing, and the fill stores the default modem in its place; picking an
+    // entry stores that entry.
     void modemListComesFromTheDatabase()
     {
         struct {
             const char* active;
             QString shown;
             const char* stored;
-        } cases[] = {{"Z", "", "Z"}, {"", "", "Default modem"}, {"B", "B", "B"}};
+        } cases[] = {{"Z", "", "Default modem"}, {"", "", "Default modem"}, {"B", "B", "B"}};
         ShowLine(*f, "LineModem");
         for (const auto& c : cases) {
             TempWinDir::write(SettingsPath(), std::string("[Modem database]\n0=X\n1=A\n3=B\n[Active modem]\nName=")

@@ -359,10 +359,7 @@ void PhonePage::ExtPageControl4Change()
         SpinEditChange(f);
     for (int b = 0; b < 4; ++b)
         DigitBoxChange(b);
-    // A modem name entered by hand in the settings file, with no entry of its
-    // own in the list, stays the active modem until the installer picks one.
-    if (!unlistedModem_)
-        ComboBox7Change();
+    ComboBox7Change();
     if (panelTab_ == DataCodes)
         TreeView1Change();
     --filling_;
@@ -531,7 +528,6 @@ void PhonePage::ShowModemList()
     for (int i = 0; i < int(modemNames_.size()); ++i)
         if (modemNames_[i] == active)
             selected = i;
-    unlistedModem_ = selected < 0 && !active.empty();
     ComboBox7->setCurrentIndex(selected);
     if (selected < 0)
         ComboBox7->setEditText(QString());

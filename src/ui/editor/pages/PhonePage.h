@@ -129,7 +129,6 @@ private:
     BitBoxes* options_;                  // L1_Change
     std::array<QComboBox*, 4> digits_;   // ComboBox3..ComboBox6
     std::vector<std::string> modemNames_; // ComboBox7's entries as the settings file holds them
-    bool unlistedModem_ = false;          // the active modem's name is one the list does not hold
     // The sub-tab and number the controls were last filled for: while the
     // user switches to another, a field left on the way out stores into its
     // own byte.
