@@ -27,15 +27,15 @@ int ProgramStartup(int argc, char** argv)
     const auto& t = txt::mainTexts();
 
     platform::NamedMutex guard(SingleInstanceName);
-    // Without its lock the program would not know whether a second copy runs
-    // beside it and writes the same settings and users files.
+    // Only a lock that another copy holds ends the start. A lock file that
+    // cannot be made is told, so that the installer knows that nothing keeps
+    // a second copy from writing the same settings and users files, and the
+    // program runs on without it.
     if (guard.Error() != 0) {
         const QString reason = QString::fromLocal8Bit(std::strerror(guard.Error()));
         platform::MessageBox(nullptr, Q(t.LockNotMade).arg(QFile::decodeName(guard.Path().c_str()), reason),
                              Q(t.ApplicationTitle), platform::MsgButtons::Ok, platform::MsgIcon::Error);
-        return 1;
-    }
-    if (!guard.Acquired()) {
+    } else if (!guard.Acquired()) {
         platform::MessageBeep();
         platform::MessageBox(nullptr, Q(t.AnotherCopyRunning), Q(t.ApplicationTitle));
         return 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -136,21 +137,25 @@ TEST(ProgramStart, KilledCopyNeverBlocksTheNextStart)
     EXPECT_EQ(TempWinDir::read(log).find("Another copy is running !"), std::string::npos);
 }
 
-// A runtime folder that is a plain file: no lock can be made, so neither
-// edition may run unguarded; each names the lock file and the reason and ends.
-TEST(ProgramStart, LockThatCannotBeMadeIsReportedAndTheProgramEnds)
+// A runtime folder that is a plain file: no lock can be made. Each edition
+// names the lock file and the reason, then runs on without the lock, up to
+// its window and log-in.
+TEST(ProgramStart, LockThatCannotBeMadeIsReportedAndTheProgramRunsOn)
 {
     const struct {
         const char* program;
         std::string message;
     } cases[] = {
         {Q_LINKSK, "Nedá sa vytvoriť zámok, ktorý bráni spusteniu druhej kópie programu: %1 (%2). "
-                   "Program sa ukončí."},
-        {Q_LINK, "The lock that keeps a second copy from running cannot be made: %1 (%2). The program ends."},
+                   "Program pokračuje bez neho."},
+        {Q_LINK, "The lock that keeps a second copy from running cannot be made: %1 (%2). "
+                 "The program runs on without it."},
     };
     // the reason as the C library words it in the user's language, as the program does
     std::setlocale(LC_ALL, "");
     const std::string reason = std::strerror(ENOTDIR);
+    const char* const runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    const std::string savedRuntimeDir = runtimeDir ? runtimeDir : "";
     for (const auto& c : cases) {
         TempWinDir dir;
         const std::string notAFolder = dir.file("run");
@@ -158,14 +163,24 @@ TEST(ProgramStart, LockThatCannotBeMadeIsReportedAndTheProgramEnds)
         setenv("XDG_RUNTIME_DIR", notAFolder.c_str(), 1);
         const auto log = dir.file("boxes.log");
         Program program(c.program, log);
-        ASSERT_TRUE(program.EndsWithin(10s)) << c.program;
-        int status = 0;
-        program.Ended(&status);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.program;
+        ASSERT_TRUE(WaitForFile(dir.file("q_link.ini"))) << c.program << ": the window is built";
+        // the log-in's box comes once the window is up
+        const auto boxesShown = [&log] {
+            const std::string boxes = TempWinDir::read(log);
+            return std::count(boxes.begin(), boxes.end(), '\n');
+        };
+        for (int i = 0; i < 250 && boxesShown() < 2; ++i)
+            std::this_thread::sleep_for(20ms);
         std::string message = c.message;
         message.replace(message.find("%1"), 2, notAFolder + "/BRELO_q_link.lock");
         message.replace(message.find("%2"), 2, reason);
-        EXPECT_EQ(TempWinDir::read(log), "VELOR\t" + message + "\n");
-        EXPECT_TRUE(TempWinDir::read(dir.file("q_link.ini")).empty()) << "no window was built";
+        const std::string boxes = TempWinDir::read(log);
+        EXPECT_EQ(boxes.substr(0, boxes.find('\n') + 1), "VELOR\t" + message + "\n") << boxes;
+        EXPECT_NE(boxes.find('\n'), boxes.rfind('\n')) << c.program << ": no log-in after the message";
+        EXPECT_FALSE(program.Ended()) << c.program;
     }
+    if (runtimeDir)
+        setenv("XDG_RUNTIME_DIR", savedRuntimeDir.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
 }

@@ -7,7 +7,7 @@ const MainTexts& mainTexts()
     static const MainTexts t{
         .AnotherCopyRunning = "Another copy is running !",
         .LockNotMade = "The lock that keeps a second copy from running cannot be made: %1 (%2). "
-                       "The program ends.",
+                       "The program runs on without it.",
         .ApplicationTitle = "VELOR",
         .TitlePrefix = "VELOR  =Version  13.2= :   ",
         .ManualError = "Can't open \"velor_en.pdf\" file !",

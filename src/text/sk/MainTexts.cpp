@@ -7,7 +7,7 @@ const MainTexts& mainTexts()
     static const MainTexts t{
         .AnotherCopyRunning = "Aplikácia je už spustená !",
         .LockNotMade = "Nedá sa vytvoriť zámok, ktorý bráni spusteniu druhej kópie programu: %1 (%2). "
-                       "Program sa ukončí.",
+                       "Program pokračuje bez neho.",
         .ApplicationTitle = "VELOR",
         .TitlePrefix = "VELOR  =Verzia  13.2= :   ",
         .ManualError = "Chyba pri načítavaní súboru \"velor_sk.pdf\" !",
