@@ -30,22 +30,36 @@ Bytes Pattern(std::size_t count)
     return bytes;
 }
 
-// Writes a reply at the pace of 4800 bps, as a panel sends it; the longest
-// pause there was between two of its bytes.
-std::chrono::nanoseconds WriteReply(peers::PtyLine& line, const Bytes& reply)
+// Writes bytes at the pace of a line, as a panel or a modem sends them; the
+// longest pause there was between two of them.
+std::chrono::nanoseconds WriteAtPace(peers::PtyLine& line, const Bytes& bytes, std::chrono::nanoseconds byteTime)
 {
-    const auto byteTime = peers::ByteTimeAt(4800);
     const auto start = std::chrono::steady_clock::now();
     auto last = start;
     std::chrono::nanoseconds longest{0};
-    for (std::size_t i = 0; i < reply.size(); ++i) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
         std::this_thread::sleep_until(start + byteTime * std::int64_t(i));
-        EXPECT_TRUE(line.Write({reply[i]}));
+        EXPECT_TRUE(line.Write({bytes[i]}));
         const auto now = std::chrono::steady_clock::now();
         longest = std::max(longest, now - last);
         last = now;
     }
     return longest;
+}
+
+// A reply at the pace of 4800 bps.
+std::chrono::nanoseconds WriteReply(peers::PtyLine& line, const Bytes& reply)
+{
+    return WriteAtPace(line, reply, peers::ByteTimeAt(4800));
+}
+
+// Whether the port's reader sleeps, waiting for the line.
+bool ReaderAsleep()
+{
+    std::string stat;
+    std::getline(std::ifstream("/proc/self/task/" + std::to_string(ThreadNamed("comm-read")) + "/stat"), stat);
+    const auto name = stat.rfind(") ");
+    return name != std::string::npos && stat.compare(name + 2, 1, "S") == 0;
 }
 
 // How often the port's reader has woken so far: its voluntary context
@@ -120,33 +134,58 @@ public:
     TComm32 other;
 };
 
+// A chunk ends when no character has come for 50 ms after the last one,
+// whenever the reader wakes: a reply at 4800 bps that pauses 30 ms inside is
+// one delivery, one that pauses 70 ms is two, and a modem's reply at 300 bps,
+// a byte every 33 ms, is one. A loaded machine may stretch the pauses of the
+// writer here or hold the reader up, which splits or joins a chunk of its
+// own; a try where it did proves nothing and is made again.
 TEST_F(PortTest, ChunkEndsAfterFiftyMillisecondsWithoutACharacter)
 {
     ASSERT_TRUE(port.OpenPort());
-    // A pause of 15 ms stays inside the chunk. A loaded machine may sleep far
-    // longer than asked; a pause that really lasted 35 ms or more proves
-    // nothing, so it is tried again.
-    for (int attempt = 0;; ++attempt) {
-        chunks.clear();
-        const auto start = std::chrono::steady_clock::now();
-        ASSERT_TRUE(line.Write({1, 2, 3}));
-        std::this_thread::sleep_for(15ms);
-        ASSERT_TRUE(line.Write({4, 5}));
-        const auto pause = std::chrono::steady_clock::now() - start;
-        ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() == 5; }, 3s, Pump));
-        if (pause >= 35ms && attempt < 5)
-            continue;
-        EXPECT_EQ(chunks, (std::vector<Bytes>{{1, 2, 3, 4, 5}}));
-        break;
+    const pid_t reader = ThreadNamed("comm-read");
+    ASSERT_NE(reader, 0);
+    const auto fast = peers::ByteTimeAt(4800), slow = peers::ByteTimeAt(300);
+    const Bytes first = Pattern(10), second = {0xF1, 0xF2, 0xF3, 0xF4, 0xF5};
+    Bytes whole = first;
+    whole.insert(whole.end(), second.begin(), second.end());
+    const struct {
+        const char* name;
+        std::chrono::nanoseconds byteTime;
+        std::chrono::nanoseconds gap; // from the first part's last byte to the second's first
+        std::vector<Bytes> delivered;
+    } cases[] = {
+        {"a pause of 30 ms", fast, 30ms, {whole}},
+        {"a pause of 70 ms", fast, 70ms, {first, second}},
+        {"a line at 300 bps", slow, slow, {whole}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int proven = 0;
+        for (int attempt = 0; attempt < 10 && proven < 3; ++attempt) {
+            chunks.clear();
+            const HeldUp held({reader});
+            const auto within = WriteAtPace(line, first, c.byteTime);
+            const auto firstEnded = std::chrono::steady_clock::now();
+            std::this_thread::sleep_until(firstEnded + c.gap);
+            const auto gap = std::chrono::steady_clock::now() - firstEnded;
+            const auto withinSecond = WriteAtPace(line, second, c.byteTime);
+            ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() == whole.size(); }, 3s, Pump));
+            ASSERT_EQ(Received(), whole);
+            if (gap - c.gap >= 10ms || std::max(within, withinSecond) - c.byteTime >= 10ms || held.Since() >= 10ms)
+                continue;
+            EXPECT_EQ(chunks, c.delivered);
+            ++proven;
+        }
+        EXPECT_GE(proven, 1) << "the load held the writer or the reader up in every try";
     }
 
-    // Silence ends the chunk, not before 50 ms, and by 100 ms where the reader
-    // gets to look in time. The line stays silent until the chunk has ended: a
-    // loaded machine, holding up the reader or the terminal's own worker that
-    // carries the bytes, may take longer to see the silence, but hardly in
-    // each of five tries.
+    // The chunk ends 50 ms after its last byte. The line stays silent until
+    // it has ended: a loaded machine, holding up the reader or the terminal's
+    // own worker that carries the bytes, may take longer to see the silence,
+    // but hardly in each of five tries.
     auto quickest = std::chrono::steady_clock::duration::max();
-    for (int attempt = 0; attempt < 5 && quickest >= 100ms; ++attempt) {
+    for (int attempt = 0; attempt < 5 && quickest >= 70ms; ++attempt) {
         chunks.clear();
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(line.Write({1, 2, 3}));
@@ -158,12 +197,11 @@ TEST_F(PortTest, ChunkEndsAfterFiftyMillisecondsWithoutACharacter)
         ASSERT_TRUE(WaitForChunks(2));
         EXPECT_EQ(chunks, (std::vector<Bytes>{{1, 2, 3}, {4, 5}}));
     }
-    EXPECT_LT(quickest, 100ms);
+    EXPECT_LT(quickest, 70ms);
 }
 
-// The reader sleeps between its looks at the line, and takes all that has
-// come before it ends a chunk: however late it gets to run, a reply sent
-// without a pause of 50 ms stays one delivery.
+// However late the reader gets to run, a reply sent without a pause of 50 ms
+// stays one delivery.
 TEST_F(PortTest, AReplyStaysOneDeliveryWhileEveryCoreIsBusy)
 {
     ASSERT_TRUE(port.OpenPort());
@@ -218,28 +256,18 @@ TEST_F(PortTest, AReplyStaysOneDeliveryWhenTheReaderIsHeldUpWithinIt)
     EXPECT_EQ(proven, 5) << "the load held the writer up too often";
 }
 
-// Looks at the line 50 ms apart instead of a wake-up for every byte: a
-// 21-byte reply at 4800 bps (44 ms) costs its first byte, three looks.
-TEST_F(PortTest, TheReaderWakesAFewTimesPerReplyNotOncePerByte)
+// An idle line costs no wake-ups: the reader sleeps until a byte comes.
+TEST_F(PortTest, TheReaderSleepsWhileTheLineIsIdle)
 {
     ASSERT_TRUE(port.OpenPort());
-    Settle(50ms);
+    ASSERT_TRUE(line.Write({1, 2, 3}));
+    ASSERT_TRUE(WaitForChunks(1));
+    ASSERT_TRUE(peers::WaitUntil(ReaderAsleep, 3s));
     const long before = ReaderWakeUps();
     ASSERT_GE(before, 0);
-    constexpr int Replies = 10;
-    Bytes sent;
-    for (int i = 0; i < Replies; ++i) {
-        const Bytes reply = Pattern(21);
-        WriteReply(line, reply);
-        sent.insert(sent.end(), reply.begin(), reply.end());
-        // the next reply once this one is delivered, so no chunk holds two
-        ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() >= sent.size(); }, 3s, Pump));
-    }
-    const long wakeUps = ReaderWakeUps() - before;
-    EXPECT_EQ(Received(), sent);
-    // a loaded machine may hold the writer up and split a reply: per chunk then
-    EXPECT_LE(wakeUps, 5 * long(chunks.size()));
-    RecordProperty("reader_wake_ups_per_chunk", std::to_string(double(wakeUps) / double(chunks.size())));
+    Settle(500ms);
+    EXPECT_EQ(ReaderWakeUps(), before);
+    EXPECT_EQ(chunks.size(), 1u);
 }
 
 TEST_F(PortTest, BurstIsCutIntoChunksOfAtMostTenThousandBytes)

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr auto ChunkSilence = std::chrono::milliseconds(50); // a chunk ends when the line is quiet this long
-constexpr auto FirstLook = std::chrono::milliseconds(10);     // after the first byte of a chunk
 constexpr std::size_t ChunkLimit = 10000;
 constexpr auto WorkerStopLimit = std::chrono::milliseconds(10000);
 
@@ -161,12 +161,11 @@ struct TCommLine {
 namespace {
 
 // The receive side. It sleeps until the first byte of a chunk comes, then
-// looks at the line 10 ms later and every 50 ms after, taking all that has
-// come each time, instead of waking for every byte. A chunk ends at the first
-// look that finds nothing new 50 ms or more after the last look that did:
-// the line has then been silent that long, so a pause under 50 ms never ends
-// a chunk and one of 100 ms or more always does. A chunk also ends at 10000
-// bytes. Each chunk goes to the GUI thread.
+// waits for each next byte with what is left of 50 ms since the last one
+// came, so that a chunk ends when the line has been silent for 50 ms after
+// its last byte, whenever the reader happens to wake; a pause under 50 ms
+// never ends a chunk. A chunk also ends at 10000 bytes. Each chunk goes to
+// the GUI thread. While the line is idle the reader does not wake at all.
 class TReadThread {
 public:
     explicit TReadThread(std::shared_ptr<TCommLine> line) : Line(std::move(line)) {}
@@ -181,7 +180,7 @@ public:
     }
 
 private:
-    enum class Outcome { GoOn, Closed, Failed };
+    enum class Outcome { GoOn, Silent, Closed, Failed };
 
     // Characters must be collected promptly while the GUI is busy; where the
     // system does not allow it the thread runs at normal priority.
@@ -212,41 +211,52 @@ private:
         }
     }
 
-    Outcome WaitForFirstByte()
-    {
-        for (;;) {
-            pollfd p[2] = {{Line->CloseFd, POLLIN, 0}, {Line->Fd, POLLIN, 0}};
-            const int r = poll(p, 2, -1);
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r < 0)
-                return Outcome::Failed;
-            if (p[0].revents)
-                return Outcome::Closed;
-            return p[1].revents & POLLIN ? Outcome::GoOn : Outcome::Failed;
-        }
-    }
+    Outcome WaitForFirstByte() { return WaitForByte(std::nullopt); }
 
     Outcome CollectChunk()
     {
         if (!Drain())
             return Outcome::Failed;
-        auto lastNew = Now();
-        auto nextLook = lastNew + FirstLook;
+        auto lastByte = Now();
         for (;;) {
-            if (const Outcome slept = SleepUntil(nextLook); slept != Outcome::GoOn)
-                return slept;
-            const auto look = Now();
-            const std::size_t before = Taken;
-            if (!Drain())
-                return Outcome::Failed;
-            if (Taken != before) {
-                lastNew = Now();
-            } else if (look - lastNew >= ChunkSilence) {
+            const Outcome waited = WaitForByte(lastByte + ChunkSilence);
+            if (waited == Outcome::Silent) {
                 Flush();
                 return Outcome::GoOn;
             }
-            nextLook = lastNew + ChunkSilence;
+            if (waited != Outcome::GoOn)
+                return waited;
+            const std::size_t before = Taken;
+            if (!Drain())
+                return Outcome::Failed;
+            if (Taken != before)
+                lastByte = Now();
+        }
+    }
+
+    // Waits for a byte on the line or the close signal; Silent when the
+    // deadline, if there is one, passes first.
+    Outcome WaitForByte(std::optional<std::chrono::steady_clock::time_point> deadline)
+    {
+        for (;;) {
+            int wait = -1;
+            if (deadline) {
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Now()).count();
+                if (left <= 0)
+                    return Outcome::Silent;
+                wait = int(left);
+            }
+            pollfd p[2] = {{Line->CloseFd, POLLIN, 0}, {Line->Fd, POLLIN, 0}};
+            const int r = poll(p, 2, wait);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0)
+                return Outcome::Failed;
+            if (r == 0)
+                return Outcome::Silent;
+            if (p[0].revents)
+                return Outcome::Closed;
+            return p[1].revents & POLLIN ? Outcome::GoOn : Outcome::Failed;
         }
     }
 
@@ -266,22 +276,6 @@ private:
             if (n < 0 && errno == EINTR)
                 continue;
             return n < 0 && errno == EAGAIN;
-        }
-    }
-
-    // Sleeps until `when` unless the port is being closed.
-    Outcome SleepUntil(std::chrono::steady_clock::time_point when)
-    {
-        for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - Now()).count();
-            if (left <= 0)
-                return Outcome::GoOn;
-            pollfd p{Line->CloseFd, POLLIN, 0};
-            const int r = poll(&p, 1, int(left));
-            if (r > 0)
-                return Outcome::Closed;
-            if (r < 0 && errno != EINTR)
-                return Outcome::Failed;
         }
     }
 

@@ -19,12 +19,11 @@ struct TCommLine;
 
 // One COM port. The owner sets the five settings, then OpenPort starts a
 // reader thread and a writer thread on the device. Every chunk the reader
-// collects (it ends once the line has been silent for 50 ms, found by looks
-// at the line 50 ms apart, so between 50 and 100 ms after its last byte; or
-// at 10000 bytes) is handed to OnReceiveData on the thread that created the
-// object, in the order it was read; SendBytes queues blocks that the writer
-// puts on the line in the order of the calls. Only queued events cross between the threads, each
-// carrying a buffer that its receiver frees.
+// collects (it ends when no character has come for 50 ms after its last one,
+// or at 10000 bytes) is handed to OnReceiveData on the thread that created
+// the object, in the order it was read; SendBytes queues blocks that the
+// writer puts on the line in the order of the calls. Only queued events cross
+// between the threads, each carrying a buffer that its receiver frees.
 //
 // Create, open, close and destroy the object on the GUI thread, which must run
 // a Qt event loop (a QCoreApplication is enough): deliveries and the start-up
