@@ -17,10 +17,14 @@ for fuzzer in "${fuzzers[@]}"; do
   # whole configuration files, the largest (282630 bytes) behind its mode byte
   max_len=16384
   [[ $fuzzer == fuzz_config_file ]] && max_len=282631
+  # a settings file grows by what each session writes back: its fuzzer tries
+  # inputs up to max_len from the start, not only as long as its seeds
+  len_control=()
+  [[ $fuzzer == fuzz_settings ]] && len_control=(-len_control=0)
   log="build/fuzz/$fuzzer.log"
   echo "== $fuzzer, $seconds s"
   if ! "build/fuzz/tests/fuzz/$fuzzer" "build/fuzz/corpus/$fuzzer" -max_total_time="$seconds" \
-      -max_len="$max_len" -artifact_prefix=build/fuzz/ -print_final_stats=1 >"$log" 2>&1; then
+      -max_len="$max_len" "${len_control[@]}" -artifact_prefix=build/fuzz/ -print_final_stats=1 >"$log" 2>&1; then
     tail -40 "$log"
     exit 1
   fi

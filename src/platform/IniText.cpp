@@ -30,13 +30,15 @@ bool SameName(std::string_view a, std::string_view b)
 
 bool Unreadable(std::string_view text) { return text.find('\0') != npos; }
 
-// The name of a "[section]" line.
+// The name of a "[section]" line: up to the last ']' of the line, so that a
+// name with a ']' of its own, as a modem's name may have, is found again under
+// the name it was written with.
 std::optional<std::string_view> SectionOf(std::string_view text)
 {
     const std::string_view t = Trim(text);
     if (t.empty() || t.front() != '[' || Unreadable(text))
         return std::nullopt;
-    const auto close = t.find(']');
+    const auto close = t.rfind(']');
     if (close == npos)
         return std::nullopt;
     return Trim(t.substr(1, close - 1));

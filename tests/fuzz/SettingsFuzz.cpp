@@ -9,8 +9,10 @@
 //
 // No write-back may fail; a second start and a second modem process read
 // back what the first wrote and come to the same settings, the second start
-// without changing a byte; after the list the default modem is key "0"; and
-// an install code is four decimal digits.
+// without changing a byte; after the list the default modem is key "0"; an
+// install code is four decimal digits; and a second session like the first
+// changes no byte of the file: whatever a session writes, the next one finds
+// again where it was written.
 #include "config/AccessSettings.h"
 #include "config/CfgImage.h"
 #include "config/ModemSettings.h"
@@ -71,35 +73,9 @@ std::string FileBytes()
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-} // namespace
-
-// Every reader reads the file into a buffer with 64 KB of room to grow. Under
-// the sanitizer's default quarantine of 256 MB each such buffer is memory the
-// process has never touched, and its page faults cost more than the readers;
-// a quarantine of 16 MB, many inputs' worth, still catches any use after free
-// within one input.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+// One session as it meets the readers, with what each reader must hold to.
+void Session()
 {
-    std::filesystem::path base = "/dev/shm";
-    std::error_code error;
-    if (!std::filesystem::is_directory(base, error))
-        base = std::filesystem::temp_directory_path();
-    std::string dir = (base / "velor-fuzz-settings-XXXXXX").string();
-    if (!mkdtemp(dir.data()))
-        std::abort();
-    setenv("VELOR_WINDIR", dir.c_str(), 1);
-    SettingsPath = platform::ProfilePath("q_link.ini");
-    std::atexit(RemoveWindowsDirectory);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    std::ofstream(SettingsPath, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
-
     const StartupSettings start = Start();
     Check(start.WriteError.empty());
     Check(InitInstallCode[0] >> 4 <= 9 && (InitInstallCode[0] & 15) <= 9 && InitInstallCode[1] >> 4 <= 9
@@ -131,5 +107,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(reread.ModemName == scripts.ModemName && reread.ModemCommandCount == scripts.ModemCommandCount
           && reread.ModemInitCommands == scripts.ModemInitCommands
           && reread.ModemDialScript == scripts.ModemDialScript);
+}
+
+} // namespace
+
+// Every reader reads the file into a buffer with 64 KB of room to grow. Under
+// the sanitizer's default quarantine of 256 MB each such buffer is memory the
+// process has never touched, and its page faults cost more than the readers;
+// a quarantine of 16 MB, many inputs' worth, still catches any use after free
+// within one input.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::filesystem::path base = "/dev/shm";
+    std::error_code error;
+    if (!std::filesystem::is_directory(base, error))
+        base = std::filesystem::temp_directory_path();
+    std::string dir = (base / "velor-fuzz-settings-XXXXXX").string();
+    if (!mkdtemp(dir.data()))
+        std::abort();
+    setenv("VELOR_WINDIR", dir.c_str(), 1);
+    SettingsPath = platform::ProfilePath("q_link.ini");
+    std::atexit(RemoveWindowsDirectory);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::ofstream(SettingsPath, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    Session();
+    const std::string afterOne = FileBytes();
+    Session();
+    Check(FileBytes() == afterOne);
     return 0;
 }

@@ -27,32 +27,52 @@ protected:
     }
 };
 
+// Also for a name that holds a ']': the next process finds the section and
+// adds nothing.
 TEST_F(ModemScriptsTest, ANewModemGetsTheBuiltInCommandsWrittenIntoItsSection)
 {
-    Settings("[Active modem]\nName=Hayes\n");
-    const ModemScripts s = Load();
-    EXPECT_EQ(s.ModemName, "Hayes");
-    ASSERT_EQ(s.ModemCommandCount, 13);
-    for (int n = 1; n <= 13; ++n) {
-        EXPECT_EQ(s.InitCommand(n).Command, DefaultModemCommands[std::size_t(n - 1)].Command) << n;
-        EXPECT_EQ(s.InitCommand(n).Answer, DefaultModemCommands[std::size_t(n - 1)].Answer) << n;
-        EXPECT_EQ(s.InitCommand(n).Timeout, DefaultModemCommands[std::size_t(n - 1)].Timeout) << n;
-    }
-    EXPECT_TRUE(s.WriteError.empty());
-    EXPECT_EQ(File(),
-              "[Active modem]\nName=Hayes\nCommands=13\n"
-              "[Hayes]\n"
-              "C_1=ATE0Q0V1W2\nA_1=\nT_1=10\nC_2=AT&F\nA_2=OK\nT_2=10\nC_3=ATE0Q0V1W2\nA_3=OK\nT_3=10\n"
-              "C_4=ATH0\nA_4=OK\nT_4=10\nC_5=ATL2\nA_5=OK\nT_5=10\nC_6=ATM1\nA_6=OK\nT_6=10\n"
-              "C_7=ATX4\nA_7=OK\nT_7=10\nC_8=AT&K3\nA_8=OK\nT_8=10\n"
-              "C_9=ATE0Q0V1%C0\\N0S7=255S9=1S10=255\nA_9=OK\nT_9=10\nC_10=ATS37=3\nA_10=OK\nT_10=10\n"
-              "C_11=ATF1\nA_11=OK\nT_11=10\nC_12=ATI0\nA_12=\nT_12=10\nC_13=\nA_13=\nT_13=1\n"
-              "C_V21=ATB0\nC_Bell103=ATB1\n");
+    for (const std::string name : {"Hayes", "Foo]Bar"}) {
+        SCOPED_TRACE(name);
+        Settings("[Active modem]\nName=" + name + "\n");
+        const ModemScripts s = Load();
+        EXPECT_EQ(s.ModemName, name);
+        ASSERT_EQ(s.ModemCommandCount, 13);
+        for (int n = 1; n <= 13; ++n) {
+            EXPECT_EQ(s.InitCommand(n).Command, DefaultModemCommands[std::size_t(n - 1)].Command) << n;
+            EXPECT_EQ(s.InitCommand(n).Answer, DefaultModemCommands[std::size_t(n - 1)].Answer) << n;
+            EXPECT_EQ(s.InitCommand(n).Timeout, DefaultModemCommands[std::size_t(n - 1)].Timeout) << n;
+        }
+        EXPECT_TRUE(s.WriteError.empty());
+        EXPECT_EQ(File(),
+                  "[Active modem]\nName=" + name + "\nCommands=13\n"
+                  "[" + name + "]\n"
+                  "C_1=ATE0Q0V1W2\nA_1=\nT_1=10\nC_2=AT&F\nA_2=OK\nT_2=10\nC_3=ATE0Q0V1W2\nA_3=OK\nT_3=10\n"
+                  "C_4=ATH0\nA_4=OK\nT_4=10\nC_5=ATL2\nA_5=OK\nT_5=10\nC_6=ATM1\nA_6=OK\nT_6=10\n"
+                  "C_7=ATX4\nA_7=OK\nT_7=10\nC_8=AT&K3\nA_8=OK\nT_8=10\n"
+                  "C_9=ATE0Q0V1%C0\\N0S7=255S9=1S10=255\nA_9=OK\nT_9=10\nC_10=ATS37=3\nA_10=OK\nT_10=10\n"
+                  "C_11=ATF1\nA_11=OK\nT_11=10\nC_12=ATI0\nA_12=\nT_12=10\nC_13=\nA_13=\nT_13=1\n"
+                  "C_V21=ATB0\nC_Bell103=ATB1\n");
 
-    // a second load finds everything and writes nothing new
-    const std::string before = File();
-    Load();
-    EXPECT_EQ(File(), before);
+        // a second load finds everything and writes nothing new
+        const std::string before = File();
+        Load();
+        EXPECT_EQ(File(), before);
+    }
+}
+
+// A modem's own section is found whatever its name holds, so its commands
+// are sent, not the built-in ones.
+TEST_F(ModemScriptsTest, AModemsOwnCommandsAreSentWhateverItsNameHolds)
+{
+    for (const std::string name : {"M", "M]2", "[M]"}) {
+        Settings("[Active modem]\nName=" + name + "\nCommands=1\n[" + name + "]\nC_1=ATZ\nA_1=OK\nT_1=3\n");
+        const std::string before = File();
+        const ModemScripts s = Load();
+        ASSERT_EQ(s.ModemInitCommands.size(), 1u) << name;
+        EXPECT_EQ(s.InitCommand(1).Command, "ATZ") << name;
+        EXPECT_EQ(s.InitCommand(1).Timeout, 3) << name;
+        EXPECT_EQ(File(), before + "C_V21=ATB0\nC_Bell103=ATB1\n") << name;
+    }
 }
 
 TEST_F(ModemScriptsTest, TheCommandKeysAreMendedWhereTheyAreMissingOrWrong)

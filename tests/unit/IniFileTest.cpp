@@ -27,6 +27,23 @@ TEST(IniFile, ReadsNamesWithoutRegardToCaseAndFirstMatchWins)
     EXPECT_EQ(ini.ReadString("Other", "Local", "none"), "none");
 }
 
+// A section is written as "[name]" whatever the name holds, and found again
+// under that name.
+TEST(IniFile, ASectionsNameRunsToTheLastBracketOfItsLine)
+{
+    TempWinDir dir;
+    const auto path = dir.file("x.ini");
+    TempWinDir::write(path, "[Foo]Bar]\nk=1\n[ A]B ] \nk=2\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Foo]Bar", "k", "none"), "1");
+    EXPECT_EQ(ini.ReadString("Foo", "k", "none"), "none");
+    EXPECT_EQ(ini.ReadString("A]B", "k", "none"), "2");
+    ini.WriteString("Foo]Bar", "k", "3");
+    ini.WriteString("x]]", "k", "4");
+    EXPECT_EQ(IniFile(path).ReadString("x]]", "k", "none"), "4");
+    EXPECT_EQ(TempWinDir::read(path), "[Foo]Bar]\nk=3\n[ A]B ] \nk=2\n[x]]]\nk=4\n");
+}
+
 TEST(IniFile, IntegersAndBooleans)
 {
     TempWinDir dir;
