@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QObject>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -235,17 +236,16 @@ private:
     }
 
     // Waits for a byte on the line or the close signal; Silent when the
-    // deadline, if there is one, passes first.
+    // deadline, if there is one, passes first. A reader held up past the
+    // deadline still looks at the line once: what came meanwhile belongs to
+    // the chunk, the line was not silent.
     Outcome WaitForByte(std::optional<std::chrono::steady_clock::time_point> deadline)
     {
         for (;;) {
             int wait = -1;
-            if (deadline) {
-                const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Now()).count();
-                if (left <= 0)
-                    return Outcome::Silent;
-                wait = int(left);
-            }
+            if (deadline)
+                wait = int(std::max<std::int64_t>(
+                    0, std::chrono::ceil<std::chrono::milliseconds>(*deadline - Now()).count()));
             pollfd p[2] = {{Line->CloseFd, POLLIN, 0}, {Line->Fd, POLLIN, 0}};
             const int r = poll(p, 2, wait);
             if (r < 0 && errno == EINTR)
