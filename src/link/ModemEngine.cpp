@@ -628,8 +628,10 @@ void ModemEngine::AcceptRead()
     }
     std::memcpy(CfgImage, ModemImage, ReadEnd);
     Link.ModemState = EndConnection;
-    window_.RefreshPages();
+    // the read has succeeded before the pages show it: a box the refresh
+    // raises lets the engine tick on and hang up under it
     Link.ModemFailed = false;
+    window_.RefreshPages();
 }
 
 void ModemEngine::SendWrite()

@@ -10,6 +10,7 @@
 #include "platform/qt/Shell.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/StatusBar.h"
+#include "platform/qt/Ticks.h"
 #include "platform/qt/Widgets.h"
 #include "text/LinkTexts.h"
 #include "text/PortTexts.h"
@@ -83,7 +84,7 @@ bool TForm1::OpenPortAtStart(TComm32& port, int number)
 
 void TForm1::ConnectLink()
 {
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    platform::ConnectTicks(Timer1, this, [this] { Timer1Timer(); });
 
     QComboBox* box = TabSheet4->ComboBox1;
     // a pick from the list, also of the item shown, and typing in the box;

@@ -9,6 +9,7 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/StatusBar.h"
+#include "platform/qt/Ticks.h"
 #include "platform/qt/Utf8Text.h"
 #include "ui/FormDownload.h"
 #include "ui/LocalClock.h"
@@ -26,8 +27,8 @@ void TForm1::ConnectModem()
     ModemPort.OnReceiveData = [&engine](const std::uint8_t* data, std::uint16_t count) {
         engine.Modem321ReceiveData(data, count);
     };
-    connect(ModemTimer, &QTimer::timeout, this, [&engine] { engine.ModemTimerTimer(); });
-    connect(TimeOut, &QTimer::timeout, this, [&engine] { engine.TimeOutTimer(); });
+    platform::ConnectTicks(ModemTimer, this, [&engine] { engine.ModemTimerTimer(); });
+    platform::ConnectTicks(TimeOut, this, [&engine] { engine.TimeOutTimer(); });
     // the three buttons of the modem sub-page, once the telephone-line page
     // has made them
     connect(TabSheet4, &ConfigEditor::PageMade, this, [this](EditorPage* page) {

@@ -183,6 +183,39 @@ private slots:
         QVERIFY(ConnectionCheckGoesOn());
     }
 
+    // A ring with a damaged record: the Journal page, refilled as the read
+    // ends, lists it and raises its error box from within the engine's tick.
+    // Under the box the link ticks on with its connection check, as it does
+    // under any other box.
+    void theLinkTicksOnUnderTheBoxThatEndsAJournalRead()
+    {
+        panel->SetMemory(0, PanelMemory());
+        panel->SetMasterCode(0x5678);
+        CfgImage[mm::MasterCode] = 0x56;
+        CfgImage[mm::MasterCode + 1] = 0x78;
+        // oldest record 0, three records, the second at hour 24
+        panel->SetMemory(mm::JournalStartIndex, {0, 3, 0x00, 0x00, 0x00, 0x00, 0x10, 0xE0, 0x00, 0x00, 0xCF, 0xDF,
+                                                 0xB4, 0x2B});
+        form->TabSheet4->ShowPage("Journal");
+        QStringList shown;
+        std::optional<std::size_t> requestsUnderBox;
+        platform::SetMessageBoxHook([&](const platform::MessageBoxCall& call) {
+            shown << call.text;
+            if (call.icon == platform::MsgIcon::Error) {
+                const std::size_t before = panel->Requests().size();
+                RunEvents([&] { return panel->Requests().size() >= before + 2; }, 20 * Tick);
+                requestsUnderBox = panel->Requests().size() - before;
+            }
+            return platform::MsgResult::Ok;
+        });
+        QVERIFY(Run(form->TabSheet4->SpeedButton4, 60));
+        QCOMPARE(shown, QStringList({QString::fromUtf8(txt::linkTexts().JournalReminder),
+                                     "Invalid argument to date encode."}));
+        QVERIFY(requestsUnderBox);
+        QVERIFY2(*requestsUnderBox >= 2, "the link stood still under the box");
+        QCOMPARE(form->TabSheet4->findChild<QPlainTextEdit*>("MemoJournal")->toPlainText().count('\n'), 4);
+    }
+
     // The panel's end goes away in the middle of a read: the program keeps
     // ticking and asking for the block it was at, with the read's error text.
     void aLineThatGoesAwayLeavesTheReadRepeatingItsRequest()

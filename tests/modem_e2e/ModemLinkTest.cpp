@@ -7,7 +7,11 @@
 #include "platform/qt/SpinEdit.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QTest>
+
+#include <cstdlib>
+#include <optional>
 
 class ModemLinkTest : public QObject {
     Q_OBJECT
@@ -63,6 +67,38 @@ private slots:
         QVERIFY(std::abs(set.secsTo(QDateTime::currentDateTime())) < 10);
         QVERIFY(f->HungUp());
         QCOMPARE(f->Peer([](peers::ModemPeer& p) { return p.ConnectCount; }), 3);
+    }
+
+    // A settings file that cannot be written: the refill of the modem
+    // sub-page at the end of a read raises its error box from within the
+    // engine's tick. Under the box the engine ticks on and hangs up.
+    void theModemHangsUpUnderTheBoxThatEndsARead()
+    {
+        const Bytes memory = Pattern(2048, 7);
+        f->Peer([&](peers::ModemPeer& p) { p.Memory = memory; });
+        std::copy_n(memory.begin() + mm::RemoteAccessCode, 8, CfgImage + mm::RemoteAccessCode);
+        const std::string plain = f->dir.file("plain");
+        TempWinDir::write(plain, "a file where the Windows directory should be");
+        setenv("VELOR_WINDIR", plain.c_str(), 1);
+        QStringList shown;
+        std::optional<bool> hungUpUnderBox;
+        platform::SetMessageBoxHook([&](const platform::MessageBoxCall& call) {
+            shown << call.text;
+            if (!f->Engine().Link.ModemFailed) // the read has succeeded
+                hungUpUnderBox = RunEvents(
+                    [&] { return f->Peer([](peers::ModemPeer& p) { return p.LastCommand() == "ATH0" && !p.Connected; }); },
+                    5000);
+            return platform::MsgResult::Ok;
+        });
+        f->Run(f->phone->BitBtn1);
+        setenv("VELOR_WINDIR", f->dir.path().c_str(), 1);
+        const QString unwritable = QString::fromStdString("Unable to write to " + plain + "/q_link.ini.");
+        // the modem scripts' write-back as the process starts, the refill as it ends
+        QCOMPARE(shown, QStringList({unwritable, unwritable}));
+        QVERIFY(hungUpUnderBox);
+        QVERIFY2(*hungUpUnderBox, "the modem link stood still under the box");
+        QCOMPARE(Image(0, 2048), memory);
+        QVERIFY(f->HungUp());
     }
 
     void aWrongAccessCodeEndsWithTheFailureMessageAndNoData()

@@ -80,7 +80,8 @@ private slots:
         ticks = lastState = 0;
         cycleAskedAt = -1;
         cyclesAsked.clear();
-        connect(rig->form->Timer1, &QTimer::timeout, this, &StatusLinkTest::Ticked);
+        // after the engine's own tick, which is a queued call too
+        connect(rig->form->Timer1, &QTimer::timeout, this, &StatusLinkTest::Ticked, Qt::QueuedConnection);
         rig->form->ExtPageControl1->SetActivePage(rig->form->TabSheet15);
     }
     void cleanup() { rig.reset(); }
