@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -70,15 +71,21 @@ struct Program {
     int lastStatus = 0;
 };
 
-// A started copy writes its settings file once its window is built.
-bool WaitForFile(const std::string& path)
+// Waits up to 10 s for what a started copy is to do.
+bool WaitFor(const std::function<bool()>& done)
 {
     for (int i = 0; i < 500; ++i) {
-        if (!TempWinDir::read(path).empty())
+        if (done())
             return true;
         std::this_thread::sleep_for(20ms);
     }
-    return false;
+    return done();
+}
+
+// A started copy writes its settings file once its window is built.
+bool WaitForFile(const std::string& path)
+{
+    return WaitFor([&path] { return !TempWinDir::read(path).empty(); });
 }
 
 void ExpectSecondCopyRefused(const char* first, const char* second, const std::string& message)
@@ -99,8 +106,7 @@ void ExpectSecondCopyRefused(const char* first, const char* second, const std::s
 
     // The running copy's log-in told of the default passwords in a box; the
     // log of its boxes keeps only that box's title.
-    for (int i = 0; i < 250 && TempWinDir::read(dir.file("running.log")).empty(); ++i)
-        std::this_thread::sleep_for(20ms);
+    WaitForFile(dir.file("running.log"));
     const std::string runningLog = TempWinDir::read(dir.file("running.log"));
     EXPECT_FALSE(runningLog.empty());
     EXPECT_EQ(runningLog.find("pelto"), std::string::npos) << runningLog;
@@ -154,8 +160,6 @@ TEST(ProgramStart, LockThatCannotBeMadeIsReportedAndTheProgramRunsOn)
     // the reason as the C library words it in the user's language, as the program does
     std::setlocale(LC_ALL, "");
     const std::string reason = std::strerror(ENOTDIR);
-    const char* const runtimeDir = std::getenv("XDG_RUNTIME_DIR");
-    const std::string savedRuntimeDir = runtimeDir ? runtimeDir : "";
     for (const auto& c : cases) {
         TempWinDir dir;
         const std::string notAFolder = dir.file("run");
@@ -169,8 +173,7 @@ TEST(ProgramStart, LockThatCannotBeMadeIsReportedAndTheProgramRunsOn)
             const std::string boxes = TempWinDir::read(log);
             return std::count(boxes.begin(), boxes.end(), '\n');
         };
-        for (int i = 0; i < 250 && boxesShown() < 2; ++i)
-            std::this_thread::sleep_for(20ms);
+        WaitFor([&] { return boxesShown() >= 2; });
         std::string message = c.message;
         message.replace(message.find("%1"), 2, notAFolder + "/BRELO_q_link.lock");
         message.replace(message.find("%2"), 2, reason);
@@ -179,8 +182,4 @@ TEST(ProgramStart, LockThatCannotBeMadeIsReportedAndTheProgramRunsOn)
         EXPECT_NE(boxes.find('\n'), boxes.rfind('\n')) << c.program << ": no log-in after the message";
         EXPECT_FALSE(program.Ended()) << c.program;
     }
-    if (runtimeDir)
-        setenv("XDG_RUNTIME_DIR", savedRuntimeDir.c_str(), 1);
-    else
-        unsetenv("XDG_RUNTIME_DIR");
 }

@@ -102,12 +102,17 @@ struct ModemLinkFixture {
         return boxes.shown.mid(before);
     }
 
-    // The process ended with the modem hung up by "ATH0", the engine idle and
-    // its buttons back.
+    // The modem has hung up by "ATH0".
+    bool ModemDown()
+    {
+        return Peer([](peers::ModemPeer& p) { return p.LastCommand() == "ATH0" && !p.Connected; });
+    }
+
+    // The process ended with the modem hung up, the engine idle and its
+    // buttons back.
     bool HungUp()
     {
-        const bool modemDown = Peer([](peers::ModemPeer& p) { return p.LastCommand() == "ATH0" && !p.Connected; });
-        return modemDown && Idle() && phone->BitBtn1->isEnabled() && phone->BitBtn2->isEnabled()
+        return ModemDown() && Idle() && phone->BitBtn1->isEnabled() && phone->BitBtn2->isEnabled()
             && phone->BitBtn15->isEnabled() && form->ModemLink->FormDownload == nullptr
             && form->StatusBar1->PanelText(1) == QString::fromUtf8(txt::modemTexts().ModemReset);
     }

@@ -85,9 +85,7 @@ private slots:
         platform::SetMessageBoxHook([&](const platform::MessageBoxCall& call) {
             shown << call.text;
             if (!f->Engine().Link.ModemFailed) // the read has succeeded
-                hungUpUnderBox = RunEvents(
-                    [&] { return f->Peer([](peers::ModemPeer& p) { return p.LastCommand() == "ATH0" && !p.Connected; }); },
-                    5000);
+                hungUpUnderBox = RunEvents([this] { return f->ModemDown(); }, 5000);
             return platform::MsgResult::Ok;
         });
         f->Run(f->phone->BitBtn1);
