@@ -6,6 +6,7 @@
 
 #include "config/CfgImage.h"
 #include "config/LinkSpeeds.h"
+#include "platform/qt/Ticks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -46,7 +47,8 @@ BenchResult RunProcess(BenchLink& link, int firstState, const std::function<bool
     timer1.setInterval(Timer1Interval());
     int ticks = 0;
     QEventLoop loop;
-    QObject::connect(&timer1, &QTimer::timeout, [&] {
+    // ticked as the program ticks its engine
+    platform::ConnectTicks(&timer1, &loop, [&] {
         link.engine.Timer1Timer();
         ++ticks;
         if (over(link.state.LinkState))

@@ -11,6 +11,7 @@
 #include "peers/ModemRig.h"
 #include "peers/ModemStandIn.h"
 #include "platform/Random.h"
+#include "platform/qt/Ticks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,9 +28,10 @@ namespace {
 struct ModemBenchWindow : ModemLinkWindow {
     TComm32& port;
     ModemEngine* engine = nullptr;
+    QObject ticks; // the program's timers tick on it as queued calls
     QTimer modemTimer, timeOut;
     QEventLoop* wait = nullptr;
-    int ticks = 0;
+    int tickCount = 0;
     long lineBytes = 0;
 
     explicit ModemBenchWindow(TComm32& p) : port(p)
@@ -38,11 +40,11 @@ struct ModemBenchWindow : ModemLinkWindow {
             timer->setTimerType(Qt::PreciseTimer);
             timer->setInterval(interval);
         }
-        QObject::connect(&modemTimer, &QTimer::timeout, [this] {
-            ++ticks;
+        platform::ConnectTicks(&modemTimer, &ticks, [this] {
+            ++tickCount;
             engine->ModemTimerTimer();
         });
-        QObject::connect(&timeOut, &QTimer::timeout, [this] { engine->TimeOutTimer(); });
+        platform::ConnectTicks(&timeOut, &ticks, [this] { engine->TimeOutTimer(); });
     }
 
     // while the panel talks: from the hello to the end packets
@@ -87,7 +89,7 @@ struct ModemBenchWindow : ModemLinkWindow {
 
 BenchResult RunModemProcess(ModemProcessKind process, ModemBenchWindow& window, ModemEngine& engine)
 {
-    window.ticks = 0;
+    window.tickCount = 0;
     window.lineBytes = 0;
     QElapsedTimer clock;
     clock.start();
@@ -100,7 +102,7 @@ BenchResult RunModemProcess(ModemProcessKind process, ModemBenchWindow& window, 
     });
     poll.start(10);
     idle.exec();
-    return {window.ticks, clock.elapsed() / 1000.0, window.lineBytes};
+    return {window.tickCount, clock.elapsed() / 1000.0, window.lineBytes};
 }
 
 // The same process with every answer there at once.

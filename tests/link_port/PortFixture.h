@@ -2,6 +2,7 @@
 
 #include "link/qt/Comm32.h"
 #include "peers/PtyLine.h"
+#include "support/CoreApp.h"
 #include "support/TempWinDir.h"
 
 #include <QCoreApplication>
@@ -71,14 +72,7 @@ public:
     using Bytes = std::vector<std::uint8_t>;
     static constexpr int Port = 3;
 
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "link_port_test";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureCoreApplication(); }
 
     static void Pump() { QCoreApplication::processEvents(); }
 
