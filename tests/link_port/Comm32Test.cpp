@@ -30,27 +30,83 @@ Bytes Pattern(std::size_t count)
     return bytes;
 }
 
-// Writes bytes at the pace of a line, as a panel or a modem sends them; the
-// longest pause there was between two of them.
-std::chrono::nanoseconds WriteAtPace(peers::PtyLine& line, const Bytes& bytes, std::chrono::nanoseconds byteTime)
-{
-    const auto start = std::chrono::steady_clock::now();
-    auto last = start;
-    std::chrono::nanoseconds longest{0};
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        std::this_thread::sleep_until(start + byteTime * std::int64_t(i));
-        EXPECT_TRUE(line.Write({bytes[i]}));
-        const auto now = std::chrono::steady_clock::now();
-        longest = std::max(longest, now - last);
-        last = now;
-    }
-    return longest;
-}
+// Puts bytes on the line as a device does, and keeps when each write began
+// and when it returned: its bytes went onto the line in between. A loaded
+// machine stretches the pauses a test means to make, so a try is judged by
+// the pauses the line really had.
+class Sender {
+public:
+    struct Written {
+        Bytes bytes;
+        std::chrono::steady_clock::time_point began, returned;
+    };
 
-// A reply at the pace of 4800 bps.
-std::chrono::nanoseconds WriteReply(peers::PtyLine& line, const Bytes& reply)
+    explicit Sender(peers::PtyLine& line) : line(line) {}
+
+    // Writes bytes at once, `pause` after the last write returned.
+    void Write(const Bytes& bytes, std::chrono::nanoseconds pause = {})
+    {
+        if (!writes.empty())
+            std::this_thread::sleep_until(writes.back().returned + pause);
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_TRUE(line.Write(bytes));
+        writes.push_back({bytes, began, std::chrono::steady_clock::now()});
+    }
+
+    // Writes bytes one by one at the pace of a line, a byte time apart, the
+    // first `pause` after the last write.
+    void WriteAtPace(const Bytes& bytes, std::chrono::nanoseconds byteTime, std::chrono::nanoseconds pause = {})
+    {
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            Write({bytes[i]}, i == 0 ? pause : byteTime);
+    }
+
+    const std::vector<Written>& Writes() const { return writes; }
+
+private:
+    peers::PtyLine& line;
+    std::vector<Written> writes;
+};
+
+const auto Fast = peers::ByteTimeAt(4800), Slow = peers::ByteTimeAt(300);
+
+// A pause that surely stayed this short must not end a chunk, one that
+// surely lasted this long must; the 10 ms either side of 50 cover what a
+// test cannot see: the terminal's own worker that carries the bytes, and the
+// reader's polls in whole milliseconds.
+constexpr auto ShortPause = 40ms, LongPause = 60ms;
+
+// What a try shows of the reader. The line was silent between two writes at
+// least from the first's return to the second's start, at most from the
+// first's start to the second's return; a reader held up takes a byte late
+// and so sees the silence after it shorter, never longer.
+struct Verdict {
+    bool decided = true;       // every pause was surely short or surely long
+    std::vector<Bytes> chunks; // the deliveries those pauses make
+    std::chrono::nanoseconds outlasted{0}; // the longest silence a chunk surely sat out
+    std::chrono::nanoseconds endedWithin = std::chrono::nanoseconds::max(); // the shortest that surely ended one
+};
+
+Verdict Judge(const std::vector<Sender::Written>& writes, std::chrono::nanoseconds readerHeldUp)
 {
-    return WriteAtPace(line, reply, peers::ByteTimeAt(4800));
+    Verdict v;
+    v.chunks.emplace_back();
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (i > 0) {
+            const std::chrono::nanoseconds least = writes[i].began - writes[i - 1].returned - readerHeldUp;
+            const std::chrono::nanoseconds most = writes[i].returned - writes[i - 1].began;
+            if (least >= LongPause) {
+                v.chunks.emplace_back();
+                v.endedWithin = std::min(v.endedWithin, most);
+            } else if (most <= ShortPause) {
+                v.outlasted = std::max(v.outlasted, least);
+            } else {
+                v.decided = false;
+            }
+        }
+        v.chunks.back().insert(v.chunks.back().end(), writes[i].bytes.begin(), writes[i].bytes.end());
+    }
+    return v;
 }
 
 // Whether the port's reader sleeps, waiting for the line.
@@ -130,74 +186,87 @@ class PortTest : public PortFixture {
 public:
     void SetUp() override { Connect(line.SlavePath()); }
 
+    // Checks the deliveries of a try whose pauses decide them; true when the
+    // reader delivered `meant` and the line meant it too.
+    bool DeliveredAsMeant(const Verdict& v, const std::vector<Bytes>& meant)
+    {
+        if (!v.decided)
+            return false;
+        EXPECT_EQ(chunks, v.chunks);
+        return chunks == v.chunks && chunks == meant;
+    }
+
     peers::PtyLine line;
     TComm32 other;
 };
 
 // A chunk ends when no character has come for 50 ms after the last one,
-// whenever the reader wakes: a reply at 4800 bps that pauses 30 ms inside is
+// whenever the reader wakes: a reply at 4800 bps that pauses 35 ms inside is
 // one delivery, one that pauses 70 ms is two, and a modem's reply at 300 bps,
-// a byte every 33 ms, is one. A loaded machine may stretch the pauses of the
-// writer here or hold the reader up, which splits or joins a chunk of its
-// own; a try where it did proves nothing and is made again.
+// 21 bytes 33 ms apart, is one. Every try is judged by the pauses the line
+// really had and how long the reader was held up. It counts for its case
+// when the line carried the case as meant and the try shows what the case
+// is for: that a chunk sat out more than 30 ms of silence, or that one ended
+// within 80 ms of it.
 TEST_F(PortTest, ChunkEndsAfterFiftyMillisecondsWithoutACharacter)
 {
     ASSERT_TRUE(port.OpenPort());
     const pid_t reader = ThreadNamed("comm-read");
     ASSERT_NE(reader, 0);
-    const auto fast = peers::ByteTimeAt(4800), slow = peers::ByteTimeAt(300);
-    const Bytes first = Pattern(10), second = {0xF1, 0xF2, 0xF3, 0xF4, 0xF5};
-    Bytes whole = first;
-    whole.insert(whole.end(), second.begin(), second.end());
+    const Bytes first = Pattern(10), second = {0xF1, 0xF2, 0xF3, 0xF4, 0xF5}, reply = Pattern(21);
+    const std::function<bool(const Verdict&)> outlasts = [](const Verdict& v) { return v.outlasted > 30ms; },
+                                              ends = [](const Verdict& v) { return v.endedWithin <= 80ms; };
     const struct {
         const char* name;
-        std::chrono::nanoseconds byteTime;
-        std::chrono::nanoseconds gap; // from the first part's last byte to the second's first
+        std::vector<Bytes> parts; // each at the pace of the line, `pause` apart
+        std::chrono::nanoseconds byteTime, pause;
         std::vector<Bytes> delivered;
+        std::function<bool(const Verdict&)> proves;
     } cases[] = {
-        {"a pause of 30 ms", fast, 30ms, {whole}},
-        {"a pause of 70 ms", fast, 70ms, {first, second}},
-        {"a line at 300 bps", slow, slow, {whole}},
+        {"a pause of 35 ms", {first, second}, Fast, 35ms, {Joined({first, second})}, outlasts},
+        {"a pause of 70 ms", {first, second}, Fast, 70ms, {first, second}, ends},
+        {"a reply at 300 bps", {reply}, Slow, {}, {reply}, outlasts},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const Bytes whole = Joined(c.parts);
         int proven = 0;
-        for (int attempt = 0; attempt < 10 && proven < 3; ++attempt) {
+        for (int attempt = 0; attempt < 20 && proven < 3; ++attempt) {
             chunks.clear();
+            Sender device(line);
             const HeldUp held({reader});
-            const auto within = WriteAtPace(line, first, c.byteTime);
-            const auto firstEnded = std::chrono::steady_clock::now();
-            std::this_thread::sleep_until(firstEnded + c.gap);
-            const auto gap = std::chrono::steady_clock::now() - firstEnded;
-            const auto withinSecond = WriteAtPace(line, second, c.byteTime);
+            for (const Bytes& part : c.parts)
+                device.WriteAtPace(part, c.byteTime, c.pause);
             ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() == whole.size(); }, 3s, Pump));
             ASSERT_EQ(Received(), whole);
-            if (gap - c.gap >= 10ms || std::max(within, withinSecond) - c.byteTime >= 10ms || held.Since() >= 10ms)
-                continue;
-            EXPECT_EQ(chunks, c.delivered);
-            ++proven;
+            const Verdict v = Judge(device.Writes(), held.Since());
+            if (DeliveredAsMeant(v, c.delivered) && c.proves(v))
+                ++proven;
         }
-        EXPECT_GE(proven, 1) << "the load held the writer or the reader up in every try";
+        EXPECT_GE(proven, 3) << "the load stretched the pauses or held the reader up in too many tries";
     }
 
-    // The chunk ends 50 ms after its last byte. The line stays silent until
-    // it has ended: a loaded machine, holding up the reader or the terminal's
-    // own worker that carries the bytes, may take longer to see the silence,
-    // but hardly in each of five tries.
-    auto quickest = std::chrono::steady_clock::duration::max();
-    for (int attempt = 0; attempt < 5 && quickest >= 70ms; ++attempt) {
+    // The chunk ends on its own, 50 ms after its last byte, while the line
+    // stays silent. This thread sees it end later by as long as it and the
+    // reader were held up; a try that saw it late by more than that found a
+    // reader that waits too long.
+    int quick = 0;
+    for (int attempt = 0; attempt < 20 && quick < 3; ++attempt) {
         chunks.clear();
+        const HeldUp held({reader, gettid()});
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(line.Write({1, 2, 3}));
         ASSERT_TRUE(WaitForChunks(1));
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_GE(took, 50ms);
-        quickest = std::min(quickest, took);
+        EXPECT_LT(took - held.Since(), 70ms) << "the chunk ended late, and nothing held the reader up that long";
+        if (took < 70ms)
+            ++quick;
         ASSERT_TRUE(line.Write({4, 5}));
         ASSERT_TRUE(WaitForChunks(2));
         EXPECT_EQ(chunks, (std::vector<Bytes>{{1, 2, 3}, {4, 5}}));
     }
-    EXPECT_LT(quickest, 70ms);
+    EXPECT_GE(quick, 3) << "the load held the reader or this thread up in too many tries";
 }
 
 // However late the reader gets to run, a reply sent without a pause of 50 ms
@@ -205,23 +274,22 @@ TEST_F(PortTest, ChunkEndsAfterFiftyMillisecondsWithoutACharacter)
 TEST_F(PortTest, AReplyStaysOneDeliveryWhileEveryCoreIsBusy)
 {
     ASSERT_TRUE(port.OpenPort());
+    const pid_t reader = ThreadNamed("comm-read");
+    ASSERT_NE(reader, 0);
     BusyCores busy;
     int proven = 0;
     for (int i = 0; i < 30 && proven < 10; ++i) {
         chunks.clear();
         Bytes reply = Pattern(21);
         reply[0] = std::uint8_t(i);
-        std::chrono::nanoseconds longestPause{};
-        std::thread panel([&] { longestPause = WriteReply(line, reply); });
-        panel.join();
+        const HeldUp held({reader});
+        Sender panel(line);
+        std::thread([&] { panel.WriteAtPace(reply, Fast); }).join();
         ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() == reply.size(); }, 3s, Pump));
-        // a writer held up for 40 ms or more by the load proves nothing
-        if (longestPause >= 40ms)
-            continue;
-        EXPECT_EQ(chunks, std::vector<Bytes>{reply});
-        ++proven;
+        if (DeliveredAsMeant(Judge(panel.Writes(), held.Since()), {reply}))
+            ++proven;
     }
-    EXPECT_GE(proven, 5) << "the load held the writer up too often";
+    EXPECT_GE(proven, 5) << "the load stretched the pauses of too many replies";
 }
 
 // A reader that does not run for 80 ms while a reply keeps coming finds the
@@ -239,21 +307,17 @@ TEST_F(PortTest, AReplyStaysOneDeliveryWhenTheReaderIsHeldUpWithinIt)
         chunks.clear();
         Bytes reply = Pattern(21);
         reply[0] = std::uint8_t(i);
-        const HeldUp writer({gettid()});
-        ASSERT_TRUE(line.Write(Bytes(reply.begin(), reply.begin() + 3)));
+        const HeldUp held({reader});
+        Sender panel(line);
+        panel.Write(Bytes(reply.begin(), reply.begin() + 3));
         std::this_thread::sleep_for(std::chrono::milliseconds(2 * proven));
         ASSERT_TRUE(Stall::HoldUp(reader));
-        WriteReply(line, Bytes(reply.begin() + 3, reply.end()));
-        const auto writerHeldUp = writer.Since();
+        panel.WriteAtPace(Bytes(reply.begin() + 3, reply.end()), Fast);
         ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() == reply.size(); }, 3s, Pump));
-        // a writer held up for 40 ms or more by the load may have paused the
-        // reply itself
-        if (writerHeldUp >= 40ms)
-            continue;
-        EXPECT_EQ(chunks, std::vector<Bytes>{reply});
-        ++proven;
+        if (DeliveredAsMeant(Judge(panel.Writes(), held.Since() + Stall::Length), {reply}))
+            ++proven;
     }
-    EXPECT_EQ(proven, 5) << "the load held the writer up too often";
+    EXPECT_GE(proven, 5) << "the load stretched the pauses of too many replies";
 }
 
 // An idle line costs no wake-ups: the reader sleeps until a byte comes.

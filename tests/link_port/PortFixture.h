@@ -42,10 +42,7 @@ class HeldUp {
 public:
     HeldUp(std::initializer_list<pid_t> threads) : threads(threads), start(Total()) {}
 
-    std::chrono::milliseconds Since() const
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Total() - start);
-    }
+    std::chrono::nanoseconds Since() const { return Total() - start; }
 
 private:
     // the second figure of a thread's schedstat: time spent waiting on a run queue
