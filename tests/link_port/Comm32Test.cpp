@@ -143,6 +143,7 @@ public:
     {
         struct sigaction action {};
         action.sa_handler = [](int) {
+            ++begun;
             const timespec length{0, std::chrono::nanoseconds(Length).count()};
             nanosleep(&length, nullptr);
         };
@@ -153,9 +154,17 @@ public:
     Stall(const Stall&) = delete;
     Stall& operator=(const Stall&) = delete;
 
-    static bool HoldUp(pid_t thread) { return syscall(SYS_tgkill, getpid(), thread, SIGUSR1) == 0; }
+    // Returns once the thread is held. A thread asleep in a system call is
+    // then out of it, and finds the call broken off when the stall ends.
+    static bool HoldUp(pid_t thread)
+    {
+        const int before = begun;
+        return syscall(SYS_tgkill, getpid(), thread, SIGUSR1) == 0
+            && peers::WaitUntil([&] { return begun > before; }, std::chrono::seconds(3));
+    }
 
 private:
+    static inline std::atomic<int> begun{0};
     struct sigaction previous {};
 };
 
@@ -294,7 +303,11 @@ TEST_F(PortTest, AReplyStaysOneDeliveryWhileEveryCoreIsBusy)
 
 // A reader that does not run for 80 ms while a reply keeps coming finds the
 // rest of the reply waiting when it runs again, and takes it into the same
-// delivery: the line itself was never silent.
+// delivery: the line itself was never silent. The reader is held once it has
+// taken the reply's first bytes and sleeps waiting for more, and the rest
+// follows only then: so its wait is broken off with the line still quiet,
+// and when it looks again the 50 ms it waited for have run out while the
+// next byte, which came within the 40 ms of a short pause, is there.
 TEST_F(PortTest, AReplyStaysOneDeliveryWhenTheReaderIsHeldUpWithinIt)
 {
     ASSERT_TRUE(port.OpenPort());
@@ -307,10 +320,12 @@ TEST_F(PortTest, AReplyStaysOneDeliveryWhenTheReaderIsHeldUpWithinIt)
         chunks.clear();
         Bytes reply = Pattern(21);
         reply[0] = std::uint8_t(i);
+        ASSERT_TRUE(peers::WaitUntil(ReaderAsleep, 3s));
+        const long wakeUps = ReaderWakeUps();
         const HeldUp held({reader});
         Sender panel(line);
         panel.Write(Bytes(reply.begin(), reply.begin() + 3));
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 * proven));
+        ASSERT_TRUE(peers::WaitUntil([&] { return ReaderWakeUps() > wakeUps && ReaderAsleep(); }, 3s));
         ASSERT_TRUE(Stall::HoldUp(reader));
         panel.WriteAtPace(Bytes(reply.begin() + 3, reply.end()), Fast);
         ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() == reply.size(); }, 3s, Pump));
