@@ -61,14 +61,16 @@ public:
     }
 
     // Asks, and expects the answer in the deliveries the device means: a reply
-    // in one, a split one in two. A machine that held the device or the port's
-    // reader up for 40 ms may have split or joined them, rightly; then only
-    // the bytes count.
+    // in one, a split one in two. Only a device held up for 40 ms can have
+    // paused inside a reply long enough to split it, and only a reader held
+    // up for 60 ms of the 120 ms pause of a split reply can have joined its
+    // parts (a late reader sees a pause shorter, never longer); after such a
+    // hold-up only the bytes count.
     void ExpectAnswer(const Bytes& request, const Chunks& expected)
     {
-        const HeldUp held({ThreadNamed("stand-in"), ThreadNamed("comm-read")});
+        const HeldUp deviceHeld({ThreadNamed("stand-in")}), readerHeld({ThreadNamed("comm-read")});
         EXPECT_EQ(Ask(request), Joined(expected));
-        if (held.Since() < 40ms) {
+        if (deviceHeld.Since() < 40ms && (expected.size() < 2 || readerHeld.Since() < 60ms)) {
             EXPECT_EQ(chunks, expected);
         }
     }
