@@ -252,7 +252,8 @@ TEST_F(PortTest, ChunkEndsAfterFiftyMillisecondsWithoutACharacter)
             if (DeliveredAsMeant(v, c.delivered) && c.proves(v))
                 ++proven;
         }
-        EXPECT_GE(proven, 3) << "the load stretched the pauses or held the reader up in too many tries";
+        EXPECT_GE(proven, 3) << "too few tries proved it: the load stretched their pauses or held the reader up, "
+                                "or the reader failed them";
     }
 
     // The chunk ends on its own, 50 ms after its last byte, while the line
@@ -275,7 +276,7 @@ TEST_F(PortTest, ChunkEndsAfterFiftyMillisecondsWithoutACharacter)
         ASSERT_TRUE(WaitForChunks(2));
         EXPECT_EQ(chunks, (std::vector<Bytes>{{1, 2, 3}, {4, 5}}));
     }
-    EXPECT_GE(quick, 3) << "the load held the reader or this thread up in too many tries";
+    EXPECT_GE(quick, 3) << "too few tries saw the chunk end within 70 ms";
 }
 
 // However late the reader gets to run, a reply sent without a pause of 50 ms
@@ -298,7 +299,7 @@ TEST_F(PortTest, AReplyStaysOneDeliveryWhileEveryCoreIsBusy)
         if (DeliveredAsMeant(Judge(panel.Writes(), held.Since()), {reply}))
             ++proven;
     }
-    EXPECT_GE(proven, 5) << "the load stretched the pauses of too many replies";
+    EXPECT_GE(proven, 5) << "too few replies proved it: the load stretched their pauses, or the reader failed them";
 }
 
 // A reader that does not run for 80 ms while a reply keeps coming finds the
@@ -332,7 +333,7 @@ TEST_F(PortTest, AReplyStaysOneDeliveryWhenTheReaderIsHeldUpWithinIt)
         if (DeliveredAsMeant(Judge(panel.Writes(), held.Since() + Stall::Length), {reply}))
             ++proven;
     }
-    EXPECT_GE(proven, 5) << "the load stretched the pauses of too many replies";
+    EXPECT_GE(proven, 5) << "too few replies proved it: the load stretched their pauses, or the reader failed them";
 }
 
 // An idle line costs no wake-ups: the reader sleeps until a byte comes.
