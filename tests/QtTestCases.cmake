@@ -2,7 +2,7 @@
 # (each row of a function with data, else the function), as the executable
 # lists them (-datatags); the list is kept until the executable is rebuilt.
 # Set by the including file: VELOR_EXE, VELOR_TEST, VELOR_ENV, VELOR_CASES and
-# VELOR_CMAKE.
+# VELOR_CMAKE, and VELOR_SKIPPED, the output of a case that skipped itself.
 if(NOT EXISTS "${VELOR_EXE}")
   add_test("${VELOR_TEST}_NOT_BUILT" "${VELOR_TEST}_NOT_BUILT")
   return()
@@ -24,12 +24,14 @@ if(NOT EXISTS "${VELOR_CASES}" OR "${VELOR_EXE}" IS_NEWER_THAN "${VELOR_CASES}")
       set(case "${case}:${CMAKE_MATCH_3}")
     endif()
     string(APPEND script "add_test(\"${VELOR_TEST}:${case}\" \"${VELOR_EXE}\" \"${case}\")\n"
-      "set_tests_properties(\"${VELOR_TEST}:${case}\" PROPERTIES ENVIRONMENT \"${VELOR_ENV}\" TIMEOUT 600)\n")
+      "set_tests_properties(\"${VELOR_TEST}:${case}\" PROPERTIES ENVIRONMENT \"${VELOR_ENV}\" TIMEOUT 600\n"
+      "  SKIP_REGULAR_EXPRESSION \"${VELOR_SKIPPED}\")\n")
   endforeach()
   if(failed OR NOT script)
     # an executable that cannot list its cases runs whole, and fails as it would
     string(CONCAT script "add_test(\"${VELOR_TEST}\" \"${VELOR_EXE}\")\n"
-      "set_tests_properties(\"${VELOR_TEST}\" PROPERTIES ENVIRONMENT \"${VELOR_ENV}\" TIMEOUT 600)\n")
+      "set_tests_properties(\"${VELOR_TEST}\" PROPERTIES ENVIRONMENT \"${VELOR_ENV}\" TIMEOUT 600\n"
+      "  SKIP_REGULAR_EXPRESSION \"${VELOR_SKIPPED}\")\n")
   endif()
   file(WRITE "${VELOR_CASES}" "${script}")
 endif()

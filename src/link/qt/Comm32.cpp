@@ -1,5 +1,7 @@
 #include "link/qt/Comm32.h"
 
+#include "link/ChunkReader.h"
+
 #include "platform/ComPorts.h"
 #include "platform/LineSpeed.h"
 
@@ -30,8 +32,6 @@
 
 namespace {
 
-constexpr auto ChunkSilence = std::chrono::milliseconds(50); // a chunk ends when the line is quiet this long
-constexpr std::size_t ChunkLimit = 10000;
 constexpr auto WorkerStopLimit = std::chrono::milliseconds(10000);
 
 // The three messages between the workers and the GUI thread.
@@ -71,8 +71,6 @@ bool Signalled(int eventFd)
     pollfd p{eventFd, POLLIN, 0};
     return poll(&p, 1, 0) > 0;
 }
-
-std::chrono::steady_clock::time_point Now() { return std::chrono::steady_clock::now(); }
 
 } // namespace
 
@@ -161,12 +159,52 @@ struct TCommLine {
 
 namespace {
 
-// The receive side. It sleeps until the first byte of a chunk comes, then
-// waits for each next byte with what is left of 50 ms since the last one
-// came, so that a chunk ends when the line has been silent for 50 ms after
-// its last byte, whenever the reader happens to wake; a pause under 50 ms
-// never ends a chunk. A chunk also ends at 10000 bytes. Each chunk goes to
-// the GUI thread. While the line is idle the reader does not wake at all.
+// The receive side: the port's own line under the chunk rule. It waits on
+// the device and the close signal together, so an idle line never wakes it.
+class TPortReceiveLine : public TReceiveLine {
+public:
+    explicit TPortReceiveLine(TCommLine& line) : Line(line) {}
+
+    Clock::time_point Now() override { return Clock::now(); }
+
+    TWait WaitForByte(std::optional<Clock::time_point> deadline) override
+    {
+        for (;;) {
+            int wait = -1;
+            if (deadline)
+                wait = int(std::max<std::int64_t>(
+                    0, std::chrono::ceil<std::chrono::milliseconds>(*deadline - Now()).count()));
+            pollfd p[2] = {{Line.CloseFd, POLLIN, 0}, {Line.Fd, POLLIN, 0}};
+            const int r = poll(p, 2, wait);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0)
+                return TWait::Failed;
+            if (r == 0)
+                return TWait::Silent;
+            if (p[0].revents)
+                return TWait::Closed;
+            return p[1].revents & POLLIN ? TWait::Byte : TWait::Failed;
+        }
+    }
+
+    std::ptrdiff_t Take(std::uint8_t* into, std::size_t room) override
+    {
+        for (;;) {
+            const ssize_t n = read(Line.Fd, into, room);
+            if (n > 0)
+                return n;
+            if (n < 0 && errno == EINTR)
+                continue;
+            return n < 0 && errno == EAGAIN ? 0 : -1;
+        }
+    }
+
+private:
+    TCommLine& Line;
+};
+
+// The receive thread: collects chunks and hands each to the GUI thread.
 class TReadThread {
 public:
     explicit TReadThread(std::shared_ptr<TCommLine> line) : Line(std::move(line)) {}
@@ -176,13 +214,18 @@ public:
         RaisePriority();
         pthread_setname_np(pthread_self(), "comm-read");
         Line->Post(new TPortReadyEvent(Line->Opening, false));
-        Run();
+        TPortReceiveLine receive(*Line);
+        TChunkReader reader(receive, [this](const std::uint8_t* data, std::size_t count) {
+            Line->PostChunk(data, count);
+        });
+        // the line is gone (hung up, device removed): what came has gone out
+        // before the report
+        if (reader.Run() == TChunkReader::TEnd::Failed)
+            Line->PostFault();
         Line->MarkEnded(Line->ReaderEnded);
     }
 
 private:
-    enum class Outcome { GoOn, Silent, Closed, Failed };
-
     // Characters must be collected promptly while the GUI is busy; where the
     // system does not allow it the thread runs at normal priority.
     static void RaisePriority()
@@ -194,102 +237,7 @@ private:
             setpriority(PRIO_PROCESS, id_t(self), nice - 1);
     }
 
-    void Run()
-    {
-        for (;;) {
-            Outcome outcome = WaitForFirstByte();
-            if (outcome == Outcome::GoOn)
-                outcome = CollectChunk();
-            if (outcome == Outcome::Closed)
-                return; // a partial chunk goes with the rest of the unread input
-            if (outcome == Outcome::Failed) {
-                // the line is gone (hung up, device removed): what came still
-                // goes out before the report
-                Flush();
-                Line->PostFault();
-                return;
-            }
-        }
-    }
-
-    Outcome WaitForFirstByte() { return WaitForByte(std::nullopt); }
-
-    Outcome CollectChunk()
-    {
-        if (!Drain())
-            return Outcome::Failed;
-        auto lastByte = Now();
-        for (;;) {
-            const Outcome waited = WaitForByte(lastByte + ChunkSilence);
-            if (waited == Outcome::Silent) {
-                Flush();
-                return Outcome::GoOn;
-            }
-            if (waited != Outcome::GoOn)
-                return waited;
-            const std::size_t before = Taken;
-            if (!Drain())
-                return Outcome::Failed;
-            if (Taken != before)
-                lastByte = Now();
-        }
-    }
-
-    // Waits for a byte on the line or the close signal; Silent when the
-    // deadline, if there is one, passes first. A reader held up past the
-    // deadline still looks at the line once: what came meanwhile belongs to
-    // the chunk, the line was not silent.
-    Outcome WaitForByte(std::optional<std::chrono::steady_clock::time_point> deadline)
-    {
-        for (;;) {
-            int wait = -1;
-            if (deadline)
-                wait = int(std::max<std::int64_t>(
-                    0, std::chrono::ceil<std::chrono::milliseconds>(*deadline - Now()).count()));
-            pollfd p[2] = {{Line->CloseFd, POLLIN, 0}, {Line->Fd, POLLIN, 0}};
-            const int r = poll(p, 2, wait);
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r < 0)
-                return Outcome::Failed;
-            if (r == 0)
-                return Outcome::Silent;
-            if (p[0].revents)
-                return Outcome::Closed;
-            return p[1].revents & POLLIN ? Outcome::GoOn : Outcome::Failed;
-        }
-    }
-
-    // Takes everything that is waiting on the line, cutting chunks at 10000
-    // bytes; false when the line is gone.
-    bool Drain()
-    {
-        for (;;) {
-            const ssize_t n = read(Line->Fd, Buffer.data() + Have, ChunkLimit - Have);
-            if (n > 0) {
-                Have += std::size_t(n);
-                Taken += std::size_t(n);
-                if (Have == ChunkLimit)
-                    Flush();
-                continue;
-            }
-            if (n < 0 && errno == EINTR)
-                continue;
-            return n < 0 && errno == EAGAIN;
-        }
-    }
-
-    void Flush()
-    {
-        if (Have > 0)
-            Line->PostChunk(Buffer.data(), Have);
-        Have = 0;
-    }
-
     std::shared_ptr<TCommLine> Line;
-    std::vector<std::uint8_t> Buffer = std::vector<std::uint8_t>(ChunkLimit);
-    std::size_t Have = 0;  // bytes of the chunk being collected
-    std::size_t Taken = 0; // bytes read in all
 };
 
 // The transmit side: writes the queued blocks in order, each in full. There
