@@ -15,6 +15,16 @@ for kind in release sanitize; do
   echo "== $kind build"
   bash scripts/build.sh "$kind"
   (cd "build/$kind" && ctest --output-on-failure -j "$(nproc)")
+  # a check that no try could decide (the machine was too busy) skips itself:
+  # ctest lists it as not run; its reason is in the log
+  awk '
+    /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); reason = ""; grab = 0; next }
+    /: Skipped$/ { grab = 1; next }
+    /^\[  SKIPPED \]/ { grab = 0; next }
+    grab { reason = reason (reason == "" ? "" : " ") $0; next }
+    /^SKIP   : / { reason = $0; sub(/^SKIP   : [^(]*\([^)]*\) /, "", reason); next }
+    /^Skip regular expression found in output/ { print "skipped, could not decide: " name ": " reason }
+  ' "build/$kind/Testing/Temporary/LastTest.log"
 done
 echo "== fuzz (short runs)"
 bash scripts/fuzz.sh 5

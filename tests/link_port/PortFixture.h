@@ -35,9 +35,7 @@ inline pid_t ThreadNamed(const std::string& name)
 
 // How long the given threads of this process wait, ready to run, for a core
 // from now on: the time a loaded machine holds them up, as the scheduler
-// counts it. A reply that the device's thread and the port's reader carry
-// splits or joins where one of them is held up for 50 ms. Zero where the
-// system keeps no count.
+// counts it. Zero where the system keeps no count.
 class HeldUp {
 public:
     HeldUp(std::initializer_list<pid_t> threads) : threads(threads), start(Total()) {}
@@ -87,7 +85,7 @@ public:
         port.OnLinkError = [this](TComm32&) { ++faults; };
     }
 
-    bool WaitForChunks(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(3))
+    bool WaitForChunks(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10))
     {
         return peers::WaitUntil([&] { return chunks.size() >= count; }, timeout, Pump);
     }

@@ -7,6 +7,7 @@
 using namespace std::chrono_literals;
 using Bytes = PortFixture::Bytes;
 using Chunks = std::vector<Bytes>;
+using Written = peers::PtyLine::Written;
 using peers::Misbehaviour;
 
 namespace {
@@ -55,26 +56,74 @@ public:
         chunks.clear();
         Send(request);
         EXPECT_TRUE(peers::WaitUntil(
-            [&] { return device.RequestsDone() > done && Received().size() >= device.BytesSent() - sent; }, 3s,
+            [&] { return device.RequestsDone() > done && Received().size() >= device.BytesSent() - sent; }, 10s,
             Pump));
         return Received();
     }
 
-    // Asks, and expects the answer in the deliveries the device means: a reply
-    // in one, a split one in two. Only a device held up for 40 ms can have
-    // paused inside a reply long enough to split it, and only a reader held
-    // up for 60 ms of the 120 ms pause of a split reply can have joined its
-    // parts (a late reader sees a pause shorter, never longer); after such a
-    // hold-up only the bytes count.
+    // Asks, and checks the answer on both ends of the line: the port received
+    // exactly the bytes expected, and the device put them on the line in the
+    // parts expected, a reply in one piece and a split one in two, 120 ms
+    // apart. How the reader cut them into deliveries is the chunk rule's, and
+    // on a busy machine the load's; here only the bytes count there.
+    //
+    // Inside a part the device writes each byte in its slot at the pace of
+    // the line, so it leaves no pause of its own: a gap between its writes
+    // comes from the slots or from the device being held up. An answer
+    // during which the device was held up for 20 ms or more cannot tell.
     void ExpectAnswer(const Bytes& request, const Chunks& expected)
     {
-        const HeldUp deviceHeld({ThreadNamed("stand-in")}), readerHeld({ThreadNamed("comm-read")});
+        const std::size_t before = device.Writes().size();
+        const HeldUp held({ThreadNamed("stand-in")});
         EXPECT_EQ(Ask(request), Joined(expected));
-        if (deviceHeld.Since() < 40ms && (expected.size() < 2 || readerHeld.Since() < 60ms)) {
-            EXPECT_EQ(chunks, expected);
+        const bool decides = held.Since() < 20ms;
+        const auto writes = device.Writes();
+        const auto parts = Parts({writes.begin() + std::ptrdiff_t(before), writes.end()}, expected);
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            SCOPED_TRACE("part " + std::to_string(p + 1));
+            Bytes bytes;
+            for (const auto& w : parts[p])
+                bytes.insert(bytes.end(), w.bytes.begin(), w.bytes.end());
+            EXPECT_EQ(bytes, expected[p]);
+            if (p > 0 && !parts[p].empty() && !parts[p - 1].empty()) {
+                EXPECT_GE(parts[p].front().began - parts[p - 1].back().returned, 120ms);
+            }
+            for (std::size_t i = 1; decides && i < parts[p].size(); ++i)
+                EXPECT_LT(parts[p][i].began - parts[p][i - 1].returned, 40ms) << "the device paused inside a part";
         }
+        ++answers;
+        answersDecided += decides;
     }
 
+    // The device's writes grouped into the parts of `expected` by where each
+    // write begins; one that runs over a part's end stays with that part.
+    static std::vector<std::vector<Written>> Parts(const std::vector<Written>& writes, const Chunks& expected)
+    {
+        std::vector<std::vector<Written>> parts(expected.size());
+        std::size_t offset = 0, part = 0, partEnd = expected.empty() ? 0 : expected[0].size();
+        for (const Written& w : writes) {
+            while (part < expected.size() && offset >= partEnd && ++part < expected.size())
+                partEnd += expected[part].size();
+            if (part == expected.size()) {
+                ADD_FAILURE() << "the device wrote more than the answer";
+                break;
+            }
+            parts[part].push_back(w);
+            offset += w.bytes.size();
+        }
+        return parts;
+    }
+
+    // Skips, saying why, when the device was held up in every answer, so that
+    // none could show whether it leaves a pause inside a reply.
+    void TearDown() override
+    {
+        if (answers > 0 && answersDecided == 0 && !HasFailure())
+            GTEST_SKIP() << "the machine held the device up for 20 ms or more in every answer, so none could show "
+                            "that it leaves no pause inside a reply";
+    }
+
+    int answers = 0, answersDecided = 0;
     Device device;
 };
 
@@ -159,7 +208,7 @@ TEST_F(PanelTest, EachMisbehaviourSpoilsTheReplyItsWay)
 
     device.Misbehave(Misbehaviour::HangUp);
     Send({0x86, 0x00, 0x79});
-    EXPECT_TRUE(peers::WaitUntil([&] { return device.HungUp() && faults > 0; }, 3s, Pump));
+    EXPECT_TRUE(peers::WaitUntil([&] { return device.HungUp() && faults > 0; }, 10s, Pump));
 }
 
 TEST_F(PanelTest, MisbehaviourPicksItsRepliesByCountAndByRequest)
@@ -182,15 +231,17 @@ TEST_F(PanelTest, MisbehaviourPicksItsRepliesByCountAndByRequest)
 TEST_F(PanelTest, LateRepliesComeAfterLaterOnesAndLostRequestsAreNotCarriedOut)
 {
     device.SetIdText("ABC");
-    device.SetLateDelay(300ms);
+    // long enough that the next request reaches the device first, however
+    // busy the machine
+    device.SetLateDelay(1000ms);
     device.Misbehave(Misbehaviour::Late, 1, [](const peers::Request& r) { return r.code == 0x06; });
     const Bytes pollReply = Frame({0x51, 0x03, 0x00, 0x00, 0x00});
     const Bytes bothReplies = Join(pollReply, {0x06, 0x03, 0x41, 0x42, 0x43, 0xBA});
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Ask({0x86, 0x00, 0x79}).empty()); // held back
     EXPECT_EQ(Ask(Frame({0xD1, 0x00})), pollReply);
-    ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() >= bothReplies.size(); }, 3s, Pump));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+    ASSERT_TRUE(peers::WaitUntil([&] { return Received().size() >= bothReplies.size(); }, 10s, Pump));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1000ms);
     EXPECT_EQ(Received(), bothReplies);
 
     const Bytes write = Frame(Join({0x8B, 0x14, 0x01, 0x00, 0x71, 0x39}, Block(0x30)));

@@ -62,6 +62,8 @@ public:
     virtual ~LocalStandIn();
 
     const std::string& SlavePath() const { return Line.SlavePath(); }
+    // What the device has put on the line, write by write.
+    std::vector<PtyLine::Written> Writes() const { return Line.Writes(); }
 
     // The device's memory, addressed as the link addresses it.
     std::vector<std::uint8_t> Memory() const;

@@ -59,6 +59,7 @@ void PtyLine::HangUp()
 
 bool PtyLine::Write(const std::vector<std::uint8_t>& bytes)
 {
+    const auto began = std::chrono::steady_clock::now();
     std::size_t done = 0;
     while (done < bytes.size()) {
         if (Master < 0)
@@ -74,7 +75,15 @@ bool PtyLine::Write(const std::vector<std::uint8_t>& bytes)
         if (poll(&p, 1, StuckWriteMs) <= 0 || !(p.revents & POLLOUT))
             return false;
     }
+    std::lock_guard lock(LogMutex);
+    Log.push_back({bytes, began, std::chrono::steady_clock::now()});
     return true;
+}
+
+std::vector<PtyLine::Written> PtyLine::Writes() const
+{
+    std::lock_guard lock(LogMutex);
+    return Log;
 }
 
 std::vector<std::uint8_t> PtyLine::Read(std::size_t count, std::chrono::milliseconds timeout)

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ public:
 
     // Writes all bytes to the master end; false when the line is closed.
     bool Write(const std::vector<std::uint8_t>& bytes);
+
+    // Every write to the master end so far, with when it began and when it
+    // returned: its bytes went onto the line in between. What a device put on
+    // the line and when is known exactly here, whatever the load; when the
+    // reader at the other end got it is not.
+    struct Written {
+        std::vector<std::uint8_t> bytes;
+        std::chrono::steady_clock::time_point began, returned;
+    };
+    std::vector<Written> Writes() const;
     // Reads from the master end until count bytes have come or the time is
     // up; returns what came.
     std::vector<std::uint8_t> Read(std::size_t count, std::chrono::milliseconds timeout);
@@ -52,6 +63,8 @@ private:
     int Master = -1;
     int SlaveHeld = -1;
     std::string Slave;
+    mutable std::mutex LogMutex; // the device writes while a test reads the log
+    std::vector<Written> Log;
 };
 
 // Sleeps until `when`; false when stopFd becomes readable first (the device
