@@ -86,7 +86,7 @@ public:
     // into its memory, where a stored write can change it
     void SetAccessCode(const std::array<std::uint8_t, 8>& code);
     void SetRoundConstant(std::uint32_t value) { RoundConstant = value; }
-    // The hello goes out in the same write as "CONNECT" (else after a pause).
+    // The hello follows "CONNECT" without a pause (else after one).
     void SetHelloAtOnce(bool atOnce) { HelloAtOnce = atOnce; }
     void SetHelloPause(std::chrono::milliseconds pause) { HelloPause = pause; }
     void SetSplitPause(std::chrono::milliseconds pause) { SplitPause = pause; }
