@@ -1,7 +1,8 @@
 // The telephone line through the main window's real port: a busy or dead
 // line is dialled again; a panel that sends no hello, gives no reply or
-// refuses the access test ends the process after 20 s with its failure
-// message; a hello right behind CONNECT is heard. The modem is hung up at the end.
+// refuses the access test ends the process after its 20 s (10 s here) with
+// its failure message; a hello right behind CONNECT is heard. The modem is
+// hung up at the end.
 #include "ModemLinkFixture.h"
 
 using M = peers::ModemMisbehaviour;

@@ -1,10 +1,15 @@
 #pragma once
 
 // A started main window whose modem port is a pseudo-terminal with our modem
-// and panel behind it, showing the telephone line page's modem sub-page. Its
-// modem timers tick ten times faster than the program's, so a process takes
-// a second or two; the stand-in answers at once, and a reply it splits has a
-// pause that ends a chunk of the port but not the answer.
+// and panel behind it, showing the telephone line page's modem sub-page. The
+// stand-in answers at once, yet every answer reaches the engine only when the
+// port ends its chunk, 50 ms after the last byte, and a loaded machine can
+// hold it up on its way for hundreds of milliseconds more. So the modem
+// timers tick only twice as fast as the program's: the time-out that ends a
+// process, 200 ticks without a reply, is 10 s, and no hold-up comes near it;
+// a script step's 10 ticks (500 ms) that a hold-up outlasts costs a new run
+// of the script, as a slow modem would, and a process is given the time for
+// that.
 
 #include "config/CfgImage.h"
 #include "config/MemoryMap.h"
@@ -30,7 +35,7 @@
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int Speedup = 10;
+constexpr int Speedup = 2;
 
 inline bool RunEvents(const std::function<bool()>& done, int ms)
 {
@@ -58,7 +63,9 @@ struct ModemLinkFixture {
     ModemLinkFixture()
     {
         modem = std::make_unique<peers::ModemStandIn>(0);
-        modem->With([](peers::ModemPeer& p) { p.SetSplitPause(std::chrono::milliseconds(65)); });
+        // a pause that ends a chunk of the port, 50 ms after the first part,
+        // but not the answer, 8 ticks (400 ms) after it
+        modem->With([](peers::ModemPeer& p) { p.SetSplitPause(std::chrono::milliseconds(200)); });
         peers::LinkComPort(2, modem->SlavePath());
         TempWinDir::write(dir.file("q_link.ini"), "[Communication]\nModem=2\nPhoneTab=1\n");
         form = std::make_unique<TForm1>();
@@ -73,8 +80,12 @@ struct ModemLinkFixture {
         modem.reset();
     }
 
-    // No init commands, only the dial script: a process takes half the time.
-    void ShortScript() { TempWinDir::write(dir.file("q_link.ini"), "[Active modem]\nCommands=0\n"); }
+    // No init commands, and of the dial script only the dial and the answer
+    // command, which wait 1200 ticks each for their answers: a process takes
+    // a fraction of the time. Only the hang-up at its end still waits 10 ticks
+    // for an answer; one late for them costs another "ATH0" or the escape to
+    // command mode, never the process.
+    void ShortScript() { TempWinDir::write(dir.file("q_link.ini"), "[Active modem]\nCommands=-12\n"); }
 
     // The starters act only on the telephone line page's modem sub-page.
     void ShowModemPage()
@@ -93,8 +104,9 @@ struct ModemLinkFixture {
     }
 
     // Presses a starter and waits until the modem is hung up and the engine
-    // rests; the boxes the process raised.
-    QList<platform::MessageBoxCall> Run(QPushButton* starter, int seconds = 30)
+    // rests; the boxes the process raised. A process takes some 20 s at most,
+    // more only for every new run of the script on a loaded machine.
+    QList<platform::MessageBoxCall> Run(QPushButton* starter, int seconds = 180)
     {
         const auto before = boxes.shown.size();
         starter->click();

@@ -10,8 +10,23 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& commands)
+{
+    std::string text;
+    for (const auto& c : commands)
+        text += (text.empty() ? "" : " ") + c;
+    return text;
+}
+
+} // namespace
 
 class ModemLinkTest : public QObject {
     Q_OBJECT
@@ -25,8 +40,8 @@ private slots:
     void readWriteAndSetTheClockThroughTheModem()
     {
         QVERIFY(f->form->ModemPort.IsOpen());
-        // the modem timers rest soon after the start
-        QVERIFY(RunEvents([this] { return f->Idle(); }, 2000));
+        // the modem timers rest after a tick or two from the start
+        QVERIFY(RunEvents([this] { return f->Idle(); }, 60000));
 
         // read: the first 2048 bytes, and nothing from 2048 on
         const Bytes memory = Pattern(2048, 7);
@@ -60,11 +75,14 @@ private slots:
         QCOMPARE(f->Peer([](peers::ModemPeer& p) { return p.StoreCount; }), 1);
         QVERIFY(f->HungUp());
 
-        // clock
+        // clock: the PC's time when it was sent, to the second
+        QDateTime before = QDateTime::currentDateTime();
+        before.setTime(QTime(before.time().hour(), before.time().minute(), before.time().second()));
         QCOMPARE(f->Run(f->phone->BitBtn15).size(), 1);
+        const QDateTime after = QDateTime::currentDateTime();
         const auto c = f->Peer([](peers::ModemPeer& p) { return p.Clock; });
         const QDateTime set(QDate(2000 + c[0], c[1] + 1, c[2] + 1), QTime(c[3], c[4], c[5]));
-        QVERIFY(std::abs(set.secsTo(QDateTime::currentDateTime())) < 10);
+        QVERIFY2(before <= set && set <= after, qPrintable(set.toString(Qt::ISODate)));
         QVERIFY(f->HungUp());
         QCOMPARE(f->Peer([](peers::ModemPeer& p) { return p.ConnectCount; }), 3);
     }
@@ -85,7 +103,7 @@ private slots:
         platform::SetMessageBoxHook([&](const platform::MessageBoxCall& call) {
             shown << call.text;
             if (!f->Engine().Link.ModemFailed) // the read has succeeded
-                hungUpUnderBox = RunEvents([this] { return f->ModemDown(); }, 5000);
+                hungUpUnderBox = RunEvents([this] { return f->ModemDown(); }, 60000);
             return platform::MsgResult::Ok;
         });
         f->Run(f->phone->BitBtn1);
@@ -130,12 +148,19 @@ private slots:
         const auto shown = f->Run(f->phone->BitBtn1);
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, QString::fromUtf8(txt::modemTexts().ReadFailed));
+        // The dial up to "ATA", then the starter's hang-up: "ATH0" and, once
+        // it is answered, the final "ATH0". An "OK" that comes late for its
+        // 500 ms asks for "ATH0" once more, and when the second is not
+        // answered either, for the escape to command mode before the final
+        // "ATH0", as the virtual rig shows tick by tick.
         const auto commands = f->Peer([](peers::ModemPeer& p) { return p.Commands; });
-        // the dial script up to "ATA", then the two "ATH0" of the starter; a
-        // loaded machine may have made the script start again before that
-        QVERIFY(commands.size() >= 16u);
-        const std::vector<std::string> tail(commands.end() - 3, commands.end());
-        QCOMPARE(tail, (std::vector<std::string>{"ATA", "ATH0", "ATH0"}));
+        const auto dial = std::find(commands.rbegin(), commands.rend(), "ATA").base();
+        QVERIFY(dial != commands.begin());
+        const std::vector<std::string> hangUp(dial, commands.end());
+        QVERIFY2(hangUp.size() >= 2 && hangUp.front() == "ATH0" && hangUp.back() == "ATH0"
+                     && std::all_of(hangUp.begin(), hangUp.end(),
+                                    [](const std::string& c) { return c == "ATH0" || c == "+++"; }),
+                 qPrintable(QString::fromStdString(Joined(hangUp))));
         QCOMPARE(f->Peer([](peers::ModemPeer& p) { return p.ConnectCount; }), 0);
         QVERIFY(f->HungUp());
     }
