@@ -22,15 +22,24 @@ private slots:
     }
     void aProcessCompletesOrEndsWithItsFailureMessage() { RunMisbehaving(); }
 
-    // A panel that sends its hello in the same chunk as the modem's CONNECT is heard.
+    // A panel that sends its hello in the same chunk as the modem's CONNECT
+    // is heard. A try in which the line delivered them apart cannot show that
+    // (the hello is heard all the same), and another follows.
     void aHelloAtOnceIsHeard()
     {
-        ModemLinkFixture f;
-        f.ShortScript();
-        f.Peer([](peers::ModemPeer& p) { p.SetHelloAtOnce(true); });
-        QCOMPARE(f.Run(f.phone->BitBtn15).size(), 1); // the question alone
-        QCOMPARE(f.Peer([](peers::ModemPeer& p) { return p.ClockSetCount; }), 1);
-        QVERIFY(f.HungUp());
+        for (int i = 0; i < Tries; ++i) {
+            ModemLinkFixture f;
+            f.ShortScript();
+            f.Peer([](peers::ModemPeer& p) { p.SetHelloAtOnce(true); });
+            QCOMPARE(f.Run(f.phone->BitBtn15).size(), 1); // the question alone
+            QCOMPARE(f.Peer([](peers::ModemPeer& p) { return p.ClockSetCount; }), 1);
+            QVERIFY(f.HungUp());
+            if (std::any_of(f.deliveries.begin(), f.deliveries.end(), [](const Delivery& d) {
+                    return Holds(d.bytes, Text("CONNECT")) && Holds(d.bytes, {'Z', 0xA5});
+                }))
+                return;
+        }
+        QSKIP("in every try the line delivered the modem's CONNECT and the panel's hello apart");
     }
 };
 

@@ -31,11 +31,22 @@
 #include <QTimer>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Tries of a check that only some deliveries of the line can decide.
+constexpr int Tries = 5;
+
 constexpr int Speedup = 2;
+constexpr int TimeOutTick = 100 / Speedup; // ms
+// A packet whose parts come apart by less than this is taken whole: the
+// engine ends an answer after 8 ticks of TimeOut without a chunk.
+constexpr std::chrono::milliseconds AnswerSilence{8 * TimeOutTick};
 
 inline bool RunEvents(const std::function<bool()>& done, int ms)
 {
@@ -53,24 +64,39 @@ inline Bytes Pattern(int size, int seed)
 
 inline Bytes Image(int from, int to) { return Bytes(CfgImage + from, CfgImage + to); }
 
+// A chunk the port handed to the engine, and when.
+struct Delivery {
+    std::chrono::steady_clock::time_point at;
+    Bytes bytes;
+};
+
+inline bool Holds(const Bytes& chunk, const Bytes& part)
+{
+    return std::search(chunk.begin(), chunk.end(), part.begin(), part.end()) != chunk.end();
+}
+inline Bytes Text(const char* text) { return Bytes(text, text + std::strlen(text)); }
+
 struct ModemLinkFixture {
     TempWinDir dir;
     std::unique_ptr<peers::ModemStandIn> modem;
     ScriptedBoxes boxes;
     std::unique_ptr<TForm1> form;
     PhonePage* phone = nullptr;
+    std::vector<Delivery> deliveries;
 
     ModemLinkFixture()
     {
         modem = std::make_unique<peers::ModemStandIn>(0);
-        // a pause that ends a chunk of the port, 50 ms after the first part,
-        // but not the answer, 8 ticks (400 ms) after it
-        modem->With([](peers::ModemPeer& p) { p.SetSplitPause(std::chrono::milliseconds(200)); });
         peers::LinkComPort(2, modem->SlavePath());
         TempWinDir::write(dir.file("q_link.ini"), "[Communication]\nModem=2\nPhoneTab=1\n");
         form = std::make_unique<TForm1>();
         form->ModemTimer->setInterval(200 / Speedup);
-        form->TimeOut->setInterval(100 / Speedup);
+        form->TimeOut->setInterval(TimeOutTick);
+        auto deliver = form->ModemPort.OnReceiveData;
+        form->ModemPort.OnReceiveData = [this, deliver](const std::uint8_t* data, std::uint16_t count) {
+            deliveries.push_back({std::chrono::steady_clock::now(), Bytes(data, data + count)});
+            deliver(data, count);
+        };
         phone = static_cast<PhonePage*>(form->TabSheet4->Page("Phone"));
         ShowModemPage();
     }
@@ -143,16 +169,12 @@ inline void MisbehaviourColumns()
     QTest::addColumn<bool>("succeeds");
 }
 
-// Runs a process with the stand-in misbehaving once as the row says: the
-// process completes or ends with its failure message, the modem is hung up at
-// the end, and the program ticks on.
-inline void RunMisbehaving()
+// Runs a process with the stand-in misbehaving once as told: the process
+// completes or ends with its failure message, the modem is hung up at the
+// end, and the program ticks on.
+inline void RunMisbehaving(ModemLinkFixture& f, peers::ModemMisbehaviour kind, int command, int starter,
+                           bool succeeds)
 {
-    QFETCH(peers::ModemMisbehaviour, kind);
-    QFETCH(int, command);
-    QFETCH(int, starter);
-    QFETCH(bool, succeeds);
-    ModemLinkFixture f;
     f.ShortScript();
     f.Peer([&](peers::ModemPeer& p) {
         // a panel whose access code is the image's
@@ -180,4 +202,15 @@ inline void RunMisbehaving()
     }
     QVERIFY(f.HungUp());
     QVERIFY(f.form->Timer1->isActive());
+}
+
+// The same for the row of a table of misbehaviours.
+inline void RunMisbehaving()
+{
+    QFETCH(peers::ModemMisbehaviour, kind);
+    QFETCH(int, command);
+    QFETCH(int, starter);
+    QFETCH(bool, succeeds);
+    ModemLinkFixture f;
+    RunMisbehaving(f, kind, command, starter, succeeds);
 }
