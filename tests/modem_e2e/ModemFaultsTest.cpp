@@ -3,39 +3,37 @@
 // at the end.
 #include "ModemLinkFixture.h"
 
-#include <optional>
+#include <algorithm>
+#include <vector>
 
 using M = peers::ModemMisbehaviour;
 
 namespace {
 
 constexpr int ClockCheck = 0x4A;
+constexpr std::chrono::milliseconds SplitPause{200};
 
-// The longest silence between the chunks that brought the first reply to
-// command; nothing when one chunk brought all of it.
-std::optional<std::chrono::milliseconds> LongestPauseWithin(const std::vector<Delivery>& deliveries, int command)
+// The chunks, from the one that holds the start of the first reply to
+// command up to the one that completes it (deliveries of the port, or writes
+// of the stand-in); none when no chunk holds that start.
+template <class Chunk> std::vector<const Chunk*> ReplyChunks(const std::vector<Chunk>& chunks, int command)
 {
-    for (std::size_t i = 0; i < deliveries.size(); ++i) {
-        const Bytes& b = deliveries[i].bytes;
-        std::size_t at = 0;
-        while (at + 3 < b.size() && !(b[at] == 'Z' && b[at + 1] == 0xA5 && b[at + 3] == command))
-            ++at;
-        if (at + 3 >= b.size())
-            continue;
-        // sync, length byte, and as many bytes as that counts
-        const std::size_t whole = 3 + std::size_t(b[at + 2]);
-        std::size_t missing = whole - std::min(whole, b.size() - at);
-        if (missing == 0)
-            return std::nullopt;
-        std::chrono::milliseconds longest{0};
-        for (std::size_t next = i + 1; next < deliveries.size() && missing > 0; ++next) {
-            const auto pause = deliveries[next].at - deliveries[next - 1].at;
-            longest = std::max(longest, std::chrono::duration_cast<std::chrono::milliseconds>(pause));
-            missing -= std::min(missing, deliveries[next].bytes.size());
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        const Bytes& b = chunks[i].bytes;
+        for (std::size_t at = 0; at + 3 < b.size(); ++at) {
+            if (b[at] != 'Z' || b[at + 1] != 0xA5 || b[at + 3] != command)
+                continue;
+            // sync, length byte, and as many bytes as that counts
+            std::size_t missing = 3 + std::size_t(b[at + 2]), from = at;
+            std::vector<const Chunk*> reply;
+            for (std::size_t j = i; j < chunks.size() && missing > 0; ++j, from = 0) {
+                reply.push_back(&chunks[j]);
+                missing -= std::min(missing, chunks[j].bytes.size() - from);
+            }
+            return reply;
         }
-        return longest;
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -66,12 +64,24 @@ private slots:
     {
         for (int i = 0; i < Tries; ++i) {
             ModemLinkFixture f;
-            f.Peer([](peers::ModemPeer& p) { p.SetSplitPause(std::chrono::milliseconds(200)); });
+            f.Peer([](peers::ModemPeer& p) { p.SetSplitPause(SplitPause); });
             RunMisbehaving(f, M::Split, ClockCheck, 15, true);
             if (QTest::currentTestFailed())
                 return;
-            const auto pause = LongestPauseWithin(f.deliveries, ClockCheck);
-            if (pause && *pause < AnswerSilence * 9 / 10) {
+            const auto written = f.modem->Writes();
+            const auto parts = ReplyChunks(written, ClockCheck);
+            QCOMPARE(parts.size(), 2u);
+            QVERIFY(parts[1]->began - parts[0]->ended >= SplitPause);
+            // The try decides when the port delivered the parts apart, each
+            // less than 8 ticks after the one before (less a tenth, for a
+            // timer that fires a little early): the eighth tick after a chunk
+            // comes no sooner, however the ticks before it were held up, so
+            // none can have ended the answer between them.
+            const auto chunks = ReplyChunks(f.deliveries, ClockCheck);
+            bool decides = chunks.size() > 1;
+            for (std::size_t c = 1; c < chunks.size(); ++c)
+                decides = decides && chunks[c]->at - chunks[c - 1]->at < AnswerSilence * 9 / 10;
+            if (decides) {
                 const auto requests = f.Peer([](peers::ModemPeer& p) { return p.Requests; });
                 const auto accessTests = std::count_if(requests.begin(), requests.end(),
                                                        [](const peers::ModemRequest& r) { return r.command == 0x36; });
@@ -79,8 +89,8 @@ private slots:
                 return;
             }
         }
-        QSKIP("in every try the line joined the parts of the split reply, or held the second back as long as "
-              "the engine waits for more");
+        QSKIP("in every try the line joined the parts the stand-in wrote 200 ms apart, or held the second back "
+              "as long as the engine waits for more");
     }
 };
 

@@ -34,12 +34,20 @@ private slots:
             QCOMPARE(f.Run(f.phone->BitBtn15).size(), 1); // the question alone
             QCOMPARE(f.Peer([](peers::ModemPeer& p) { return p.ClockSetCount; }), 1);
             QVERIFY(f.HungUp());
+            // the stand-in wrote the hello right behind CONNECT
+            const auto written = f.modem->Writes();
+            const auto connect = std::find_if(written.begin(), written.end(), [](const auto& w) {
+                return Holds(w.bytes, Text("CONNECT"));
+            });
+            QVERIFY(connect != written.end() && connect + 1 != written.end());
+            QVERIFY(Holds((connect + 1)->bytes, {'Z', 0xA5}));
+            QCOMPARE((connect + 1)->pause.count(), 0);
             if (std::any_of(f.deliveries.begin(), f.deliveries.end(), [](const Delivery& d) {
                     return Holds(d.bytes, Text("CONNECT")) && Holds(d.bytes, {'Z', 0xA5});
                 }))
                 return;
         }
-        QSKIP("in every try the line delivered the modem's CONNECT and the panel's hello apart");
+        QSKIP("in every try the line delivered apart the CONNECT and hello the stand-in wrote back to back");
     }
 };
 

@@ -51,8 +51,11 @@ void ModemStandIn::Send(const std::vector<PeerOutput>& outputs)
             when = std::max(when, PanelHasAll);
         if (!PauseUntil(when, StopFd))
             return;
+        const auto began = std::chrono::steady_clock::now();
         if (!WritePaced(Line, o.bytes, o.fromPanel ? ByteTimeAt(LineRate) : std::chrono::nanoseconds(0), StopFd))
             return;
+        std::lock_guard lock(Mutex);
+        Written.push_back({o.pause, began, std::chrono::steady_clock::now(), o.bytes});
     }
 }
 

@@ -3,8 +3,11 @@
 #include "peers/ModemPeer.h"
 #include "peers/PtyLine.h"
 
+#include <chrono>
+#include <cstdint>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace peers {
 
@@ -29,6 +32,19 @@ public:
         return f(Peer);
     }
 
+    // What went back to the PC, one write for each output of the modem and
+    // panel: the pause it was to follow, when it went out, and its bytes.
+    struct Write {
+        std::chrono::milliseconds pause;
+        std::chrono::steady_clock::time_point began, ended;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Write> Writes()
+    {
+        std::lock_guard lock(Mutex);
+        return Written;
+    }
+
 private:
     void Run();
     void Send(const std::vector<PeerOutput>& outputs);
@@ -38,8 +54,9 @@ private:
     int LineRate;
     // when the last byte the PC sent in data mode has crossed the line
     std::chrono::steady_clock::time_point PanelHasAll{};
-    std::mutex Mutex; // guards Peer
+    std::mutex Mutex; // guards Peer and Written
     ModemPeer Peer;
+    std::vector<Write> Written;
     std::thread Thread;
 };
 
