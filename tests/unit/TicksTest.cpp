@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,9 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+// what comes in a few periods of a timer, even on a loop held up for seconds
+constexpr int WaitLimit = 60000;
 
 class Ticks : public ::testing::Test {
 public:
@@ -52,7 +56,9 @@ TEST_F(Ticks, ATickCountsOnlyWhileItsTimerRunsOnInThePeriodItFiredIn)
         QObject owner;
         QTimer* timer = NewTimer(&owner, 10);
         int fired = 0, counted = 0;
-        bool turnTaken = false;
+        // the count when the queued call has its turn: a loop held up past the
+        // timer's next period may fire it again before the wait below returns
+        std::optional<int> countedAtTurn;
         platform::ConnectTicks(timer, &window, [&] { ++counted; });
         // runs inside the timer's own event, after the tick was queued; the
         // call it queues in turn has its turn after the tick's
@@ -60,16 +66,16 @@ TEST_F(Ticks, ATickCountsOnlyWhileItsTimerRunsOnInThePeriodItFiredIn)
             if (++fired > 1)
                 return;
             c.touch(*timer);
-            QMetaObject::invokeMethod(&owner, [&] { turnTaken = true; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(&owner, [&] { countedAtTurn = counted; }, Qt::QueuedConnection);
         });
         timer->start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return turnTaken; }, 2000));
-        EXPECT_EQ(counted, c.counts ? 1 : 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return countedAtTurn.has_value(); }, WaitLimit));
+        EXPECT_EQ(*countedAtTurn, c.counts ? 1 : 0);
         if (!timer->isActive())
             continue;
         // a timer that runs on ticks on: its next tick counts
         const int before = counted;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return counted > before; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return counted > before; }, WaitLimit));
     }
 }
 
@@ -99,7 +105,7 @@ TEST_F(Ticks, ATickFromBeforeAnotherTimersStepRestartedItIsDropped)
     std::this_thread::sleep_for(2ms);
     timeOut->start();
     std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() >= 4; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() >= 4; }, WaitLimit));
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 4),
               (std::vector<std::string>{"step fired", "time-out fired", "step", "turn taken"}));
 }
