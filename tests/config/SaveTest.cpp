@@ -12,16 +12,42 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
 using fixture::Fixed;
+
+namespace {
+// Whether a thread of this process is inside the given system call now.
+bool InSystemCall(pid_t thread, long call)
+{
+    std::ifstream now("/proc/self/task/" + std::to_string(thread) + "/syscall");
+    long running = -1;
+    return now >> running && running == call;
+}
+
+// Waits for what another thread is about to do; a minute for a busy machine.
+bool WaitUntil(const std::function<bool()>& done)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+} // namespace
 
 // This program's fsync is the real one, watched on its way: a test may look at
 // (or spoil, as a disk that does not keep what it was given) each descriptor
@@ -161,10 +187,14 @@ TEST(Save, ASymlinkedFileIsWrittenThroughItsLink)
 
 // A write that a signal interrupts before it wrote anything goes on: here a
 // full pipe holds the write until a signal has come and a reader drains it.
+// The signal comes once the write is held in the kernel, and the pipe drains
+// only once the signal has broken that write off.
 TEST(Save, AWriteInterruptedByASignalGoesOn)
 {
+    static std::atomic<bool> signalled;
+    signalled = false;
     struct sigaction quiet {}, old {};
-    quiet.sa_handler = [](int) {};
+    quiet.sa_handler = [](int) { signalled = true; };
     sigemptyset(&quiet.sa_mask);
     quiet.sa_flags = 0; // no SA_RESTART: the write returns EINTR
     sigaction(SIGUSR1, &quiet, &old);
@@ -179,11 +209,13 @@ TEST(Save, AWriteInterruptedByASignalGoesOn)
     fcntl(pipe[0], F_SETFL, 0);
 
     const pthread_t writer = pthread_self();
+    const pid_t writerThread = gettid();
+    bool heldInWrite = false, brokenOff = false;
     std::size_t drained = 0;
     std::thread reader([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        heldInWrite = WaitUntil([&] { return InSystemCall(writerThread, SYS_write); });
         pthread_kill(writer, SIGUSR1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        brokenOff = WaitUntil([] { return signalled.load(); });
         char buffer[4096];
         while (drained < filled + 1000) {
             const ssize_t n = read(pipe[0], buffer, sizeof buffer);
@@ -194,10 +226,12 @@ TEST(Save, AWriteInterruptedByASignalGoesOn)
     });
     const std::string bytes(1000, 'x');
     EXPECT_TRUE(platform::WriteAll(pipe[1], bytes.data(), bytes.size()));
+    close(pipe[1]); // a write that gave up leaves the reader at the pipe's end
     reader.join();
+    EXPECT_TRUE(heldInWrite);
+    EXPECT_TRUE(brokenOff);
     EXPECT_EQ(drained, filled + 1000);
     close(pipe[0]);
-    close(pipe[1]);
     sigaction(SIGUSR1, &old, nullptr);
 }
 
