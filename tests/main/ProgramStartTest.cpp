@@ -58,28 +58,31 @@ struct Program {
         return pid <= 0;
     }
 
-    bool EndsWithin(std::chrono::milliseconds limit)
-    {
-        for (auto waited = 0ms; waited < limit; waited += 20ms) {
-            if (Ended())
-                return true;
-            std::this_thread::sleep_for(20ms);
-        }
-        return Ended();
-    }
+    // Waits for the process to end, reaping it; false when it runs on.
+    bool Ends();
 
     int lastStatus = 0;
 };
 
-// Waits up to 10 s for what a started copy is to do.
+// What a started copy does takes seconds on a busy machine; one that has not
+// done it in two minutes never will.
+constexpr auto Patience = 120s;
+
+// Waits for what a started copy is to do.
 bool WaitFor(const std::function<bool()>& done)
 {
-    for (int i = 0; i < 500; ++i) {
-        if (done())
-            return true;
+    const auto until = std::chrono::steady_clock::now() + Patience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
         std::this_thread::sleep_for(20ms);
     }
-    return done();
+    return true;
+}
+
+bool Program::Ends()
+{
+    return WaitFor([this] { return Ended(); });
 }
 
 // A started copy writes its settings file once its window is built.
@@ -97,7 +100,7 @@ void ExpectSecondCopyRefused(const char* first, const char* second, const std::s
 
     const auto log = dir.file("boxes.log");
     Program refused(second, log);
-    ASSERT_TRUE(refused.EndsWithin(10s)) << "the second copy must end on its own";
+    ASSERT_TRUE(refused.Ends()) << "the second copy must end on its own";
     int status = 0;
     refused.Ended(&status);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -106,7 +109,7 @@ void ExpectSecondCopyRefused(const char* first, const char* second, const std::s
 
     // The running copy's log-in told of the default passwords in a box; the
     // log of its boxes keeps only that box's title.
-    WaitForFile(dir.file("running.log"));
+    ASSERT_TRUE(WaitForFile(dir.file("running.log")));
     const std::string runningLog = TempWinDir::read(dir.file("running.log"));
     EXPECT_FALSE(runningLog.empty());
     EXPECT_EQ(runningLog.find("pelto"), std::string::npos) << runningLog;
@@ -132,7 +135,7 @@ TEST(ProgramStart, KilledCopyNeverBlocksTheNextStart)
         Program killed(Q_LINKSK, dir.file("killed.log"));
         ASSERT_TRUE(WaitForFile(dir.file("q_link.ini")));
         kill(killed.pid, SIGKILL);
-        ASSERT_TRUE(killed.EndsWithin(5s));
+        ASSERT_TRUE(killed.Ends());
     }
     std::remove(dir.file("q_link.ini").c_str());
     const auto log = dir.file("boxes.log");
@@ -173,7 +176,7 @@ TEST(ProgramStart, LockThatCannotBeMadeIsReportedAndTheProgramRunsOn)
             const std::string boxes = TempWinDir::read(log);
             return std::count(boxes.begin(), boxes.end(), '\n');
         };
-        WaitFor([&] { return boxesShown() >= 2; });
+        ASSERT_TRUE(WaitFor([&] { return boxesShown() >= 2; })) << c.program << ": the log-in comes";
         std::string message = c.message;
         message.replace(message.find("%1"), 2, notAFolder + "/BRELO_q_link.lock");
         message.replace(message.find("%2"), 2, reason);
