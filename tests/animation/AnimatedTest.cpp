@@ -23,6 +23,10 @@ QImage Strip(int frames)
     return strip;
 }
 
+// A few frames come within milliseconds, or seconds on a busy machine; an
+// animation that has not shown them in a minute never will.
+constexpr int Patience = 60000;
+
 // The frames told by OnChangeFrame.
 struct FrameLog {
     explicit FrameLog(TAnimated& a)
@@ -76,7 +80,7 @@ private slots:
         FrameLog log(a);
         a.SetPlay(true);
         QVERIFY(a.Playing());
-        QTRY_VERIFY(!a.Playing());
+        QTRY_VERIFY_WITH_TIMEOUT(!a.Playing(), Patience);
         QVERIFY(!a.Play());
         QCOMPARE(log.frames, frames);
         QTest::qWait(30);
@@ -95,9 +99,9 @@ private slots:
 
         a.SetInterval(100);
         QVERIFY(a.Playing());
-        QTRY_VERIFY_WITH_TIMEOUT(log.frames.size() >= 1, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.frames.size() >= 1, Patience);
         a.SetInterval(5);
-        QTRY_VERIFY(log.frames.size() >= 5);
+        QTRY_VERIFY_WITH_TIMEOUT(log.frames.size() >= 5, Patience);
         QCOMPARE(log.frames.mid(0, 5), (QList<int>{1, 2, 0, 1, 2}));
         QVERIFY(a.Play());
 

@@ -34,8 +34,14 @@ private slots:
         const QImage shown = book->grab().toImage();
         QCOMPARE(shown.pixel(0, 0), book->palette().color(book->backgroundRole()).rgb());
 
+        // the first turn goes on to the next frame; it comes after 200 ms, or
+        // seconds later on a busy machine, when the book may have turned on
+        // since
         const int first = book->Frame();
-        QTRY_VERIFY_WITH_TIMEOUT(book->Frame() == (first + 1) % 5, 1000);
+        QList<int> turnedTo;
+        connect(book, &TAnimated::OnChangeFrame, [&] { turnedTo << book->Frame(); });
+        QTRY_VERIFY_WITH_TIMEOUT(!turnedTo.isEmpty(), 60000);
+        QCOMPARE(turnedTo.first(), (first + 1) % 5);
     }
 
     void stopEscAndTheCloseBoxCloseIt()

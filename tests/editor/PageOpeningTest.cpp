@@ -79,8 +79,9 @@ class PageOpeningTest : public EditorPageTest {
 private slots:
     void aPageOpenedByItsTabShowsWhatAPageMadeBeforehandShows()
     {
-        // the modem engine has shown itself idle and rests
-        QTRY_VERIFY(!f->form().ModemLink->Engine.TimerRunning(ModemTimerId::ModemTimer));
+        // the modem engine has shown itself idle and rests, a few ticks after
+        // the start, or seconds later on a busy machine
+        QTRY_VERIFY_WITH_TIMEOUT(!f->form().ModemLink->Engine.TimerRunning(ModemTimerId::ModemTimer), 60000);
         QMap<QString, QStringList> opened;
         for (EditorPage* page : pages()) {
             QCOMPARE(page->Built(), page->objectName() == "Zone");
