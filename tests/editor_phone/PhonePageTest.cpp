@@ -379,7 +379,7 @@ private slots:
         const std::string plain = dir.filePath("plain").toStdString();
         TempWinDir::write(plain, "a file where the Windows directory should be");
         ShowLine(*f, "LineModem");
-        setenv("VELOR_WINDIR", plain.c_str(), 1);
+        qputenv("VELOR_WINDIR", QByteArray::fromStdString(plain));
         const auto message = QString::fromStdString("Unable to write to " + plain + "/q_link.ini.");
 
         f->editor().ExtPageControl2Change();

@@ -293,7 +293,7 @@ private slots:
     {
         const std::string plain = dir->file("plain");
         TempWinDir::write(plain, "a file where the Windows directory should be");
-        setenv("VELOR_WINDIR", plain.c_str(), 1);
+        qputenv("VELOR_WINDIR", QByteArray::fromStdString(plain));
         auto form = start();
         QCOMPARE(boxes->shown.size(), 1);
         QCOMPARE(boxes->shown[0].title, QString("VELOR"));

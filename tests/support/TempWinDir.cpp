@@ -1,5 +1,8 @@
 #include "support/TempWinDir.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +18,10 @@ TempWinDir::TempWinDir()
     dir_ = root_ + "/windows";
     std::filesystem::create_directories(dir_);
     std::filesystem::create_directories(root_ + "/run");
-    setenv("VELOR_WINDIR", dir_.c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root_ + "/run").c_str(), 1);
+    // through Qt, under the lock its own readers take: Qt Test's watchdog
+    // thread reads the environment while a test's first case sets up
+    qputenv("VELOR_WINDIR", QByteArray::fromStdString(dir_));
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(root_ + "/run"));
 }
 
 TempWinDir::~TempWinDir()
