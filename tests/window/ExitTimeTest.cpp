@@ -15,10 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <fstream>
-#include <map>
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,8 +25,8 @@ using Clock = std::chrono::steady_clock;
 using Nanoseconds = std::chrono::nanoseconds;
 
 // What the program's process tells the test: when its window was closed and
-// when its own exit was done, and how long its threads waited on a run queue
-// in between.
+// when its own exit was done, and how long the thread that ran both waited on
+// a run queue in between.
 struct ExitTimes {
     Clock::rep closedAt = 0;
     Clock::rep doneAt = 0;
@@ -38,23 +35,17 @@ struct ExitTimes {
 
 int timesPipe = -1;
 ExitTimes times;
-std::map<std::string, Nanoseconds> waitedAtClose;
+Nanoseconds heldUpAtClose{0};
 
-// Each thread's time spent waiting on a run queue so far (the second figure of
-// its schedstat).
-std::map<std::string, Nanoseconds> RunQueueWaits()
+// How long the calling thread has waited on a run queue so far (the second
+// figure of its schedstat). Only the thread that runs the exit counts: a wait
+// of its own, for a worker say, counts in full.
+Nanoseconds HeldUpSoFar()
 {
-    std::map<std::string, Nanoseconds> waits;
-    if (DIR* tasks = opendir("/proc/self/task")) {
-        while (const dirent* e = readdir(tasks)) {
-            std::ifstream schedstat("/proc/self/task/" + std::string(e->d_name) + "/schedstat");
-            long long running = 0, waiting = 0;
-            if (e->d_name[0] != '.' && schedstat >> running >> waiting)
-                waits[e->d_name] = Nanoseconds(waiting);
-        }
-        closedir(tasks);
-    }
-    return waits;
+    std::ifstream schedstat("/proc/thread-self/schedstat");
+    long long running = 0, waiting = 0;
+    schedstat >> running >> waiting;
+    return Nanoseconds(waiting);
 }
 
 // Runs in the program as its application starts: closes the main window a
@@ -65,25 +56,20 @@ void CloseTheWindowWhenUp()
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->objectName() != "Form1" || !window->isVisible())
                 continue;
-            waitedAtClose = RunQueueWaits();
             times.closedAt = Clock::now().time_since_epoch().count();
+            heldUpAtClose = HeldUpSoFar();
             window->close();
         }
     });
 }
 
 // Runs after everything the program set up on its way has been torn down,
-// only the leak check of the sanitizers still to come. A thread that ended
-// meanwhile takes its hold-ups with it: they count as the program's own time.
+// only the leak check of the sanitizers still to come. The hold-ups are read
+// within the times, so they never excuse more than the exit's own time.
 void TellWhenTheExitIsDone()
 {
+    times.heldUp = (HeldUpSoFar() - heldUpAtClose).count();
     times.doneAt = Clock::now().time_since_epoch().count();
-    Nanoseconds heldUp{0};
-    for (const auto& [thread, waited] : RunQueueWaits()) {
-        const auto before = waitedAtClose.find(thread);
-        heldUp += waited - (before == waitedAtClose.end() ? Nanoseconds{0} : before->second);
-    }
-    times.heldUp = heldUp.count();
     if (write(timesPipe, &times, sizeof times) != sizeof times)
         std::_Exit(3);
 }
