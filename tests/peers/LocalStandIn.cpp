@@ -16,6 +16,12 @@ constexpr int TornRequestMs = 50;                     // a pause this long ends 
 constexpr auto SplitPause = std::chrono::milliseconds(120);
 const std::vector<std::uint8_t> NoiseBytes = {0x55, 0xAA, 0x00, 0xFF, 0x86};
 
+// Whether a reply answered so puts all its bytes on the line as it is answered.
+bool WholeOnTheLine(std::optional<Misbehaviour> fault)
+{
+    return !fault || *fault == Misbehaviour::SplitReply || *fault == Misbehaviour::Noise;
+}
+
 const struct {
     Misbehaviour kind;
     const char* name;
@@ -240,28 +246,42 @@ void LocalStandIn::Run()
 }
 
 // How long to listen, in ms: until a partial request counts as torn (tornIn,
-// -1 for none) or a held reply is due, whichever comes first; -1 for neither.
+// -1 for none) or a held reply that may go falls due, whichever comes first;
+// -1 for neither.
 int LocalStandIn::WaitForInput(int tornIn) const
 {
     int timeout = tornIn < 0 ? INT_MAX : tornIn;
     const auto now = std::chrono::steady_clock::now();
     for (const HeldReply& h : Held) {
+        if (!Releasable(h))
+            continue;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(h.due - now).count();
         timeout = std::min(timeout, int(std::max<std::int64_t>(0, left)));
     }
     return timeout == INT_MAX ? -1 : timeout;
 }
 
+// A held reply may go once a request after the one it answers is done, so
+// that it comes when the asker has given up waiting for it, however slowly
+// the asker's machine runs.
+bool LocalStandIn::Releasable(const HeldReply& held) const
+{
+    std::lock_guard lock(Mutex);
+    return Done >= held.doneBefore + 2;
+}
+
 // Held replies go out in the order they fall due.
 void LocalStandIn::SendDueReplies()
 {
     for (;;) {
-        const auto due = std::min_element(Held.begin(), Held.end(),
-                                          [](const HeldReply& a, const HeldReply& b) { return a.due < b.due; });
-        if (due == Held.end() || due->due > std::chrono::steady_clock::now())
+        auto next = Held.end();
+        for (auto h = Held.begin(); h != Held.end(); ++h)
+            if (Releasable(*h) && (next == Held.end() || h->due < next->due))
+                next = h;
+        if (next == Held.end() || next->due > std::chrono::steady_clock::now())
             return;
-        const std::vector<std::uint8_t> frame = std::move(due->frame);
-        Held.erase(due);
+        const std::vector<std::uint8_t> frame = std::move(next->frame);
+        Held.erase(next);
         Send(frame);
     }
 }
@@ -274,24 +294,28 @@ void LocalStandIn::Handle(const std::vector<std::uint8_t>& frame)
     request.data.assign(frame.begin() + 2, frame.end() - 1);
 
     std::vector<std::uint8_t> reply;
-    std::optional<Misbehaviour> fault;
     {
         std::lock_guard lock(Mutex);
         Decode(request);
-        Log.push_back(request);
         Rule* rule = MatchingRule(request);
         if (rule && rule->kind == Misbehaviour::Lost) {
-            fault = Take(rule);
+            request.fault = Take(rule);
         } else if (auto payload = Answer(request)) {
             reply = ReplyFrame(request.code, *payload);
             if (rule)
-                fault = Take(rule);
+                request.fault = Take(rule);
         }
+        if (!reply.empty() && WholeOnTheLine(request.fault)) {
+            // the reply goes out next: nothing else is sent meanwhile
+            request.replyFrom = Sent + (request.fault == Misbehaviour::Noise ? NoiseBytes.size() : 0);
+            request.replyTo = request.replyFrom + reply.size();
+        }
+        Log.push_back(request);
         if (Watch)
-            Watch(request, reply, fault);
+            Watch(request, reply, request.fault);
     }
     if (!reply.empty())
-        Reply(request, reply, fault);
+        Reply(request, reply, request.fault);
     std::lock_guard lock(Mutex);
     ++Done;
 }
@@ -339,8 +363,9 @@ void LocalStandIn::Reply(const Request& request, const std::vector<std::uint8_t>
     case Misbehaviour::Late: {
         std::unique_lock lock(Mutex);
         const auto delay = LateDelay;
+        const std::size_t done = Done;
         lock.unlock();
-        Held.push_back({std::chrono::steady_clock::now() + delay, reply});
+        Held.push_back({std::chrono::steady_clock::now() + delay, done, reply});
         break;
     }
     case Misbehaviour::Lost:

@@ -13,17 +13,6 @@
 
 namespace peers {
 
-// One request as a device on the local link received it.
-struct Request {
-    std::uint8_t code = 0;          // bit 7 clear
-    int address = -1;               // -1: the request carries none
-    int accessCode = -1;            // BCD as sent, high byte first (0x7139 for 7139); -1: none
-    std::vector<std::uint8_t> data; // what follows address and code, or the whole payload
-    std::vector<std::uint8_t> frame;// as received, checksum included
-};
-
-using RequestMatch = std::function<bool(const Request&)>;
-
 // Ways a device can misbehave when it replies. The request itself is still
 // carried out (a write is stored); only its reply goes wrong. Lost alone
 // stands for a request that never reached the device.
@@ -34,9 +23,30 @@ enum class Misbehaviour {
     WrongCode,   // the reply carries the next code, with a valid checksum
     Noise,       // five noise bytes right before the reply, without a pause
     HangUp,      // half the reply, then the device closes its end of the line
-    Late,        // the reply held back (SetLateDelay); later requests are answered meanwhile
+    Late,        // the reply held back (SetLateDelay), and until a later request is
+                 // answered: whoever asked had given up waiting for it before it came
     Lost,        // the request neither carried out nor answered
 };
+
+// One request as a device on the local link received it.
+struct Request {
+    std::uint8_t code = 0;          // bit 7 clear
+    int address = -1;               // -1: the request carries none
+    int accessCode = -1;            // BCD as sent, high byte first (0x7139 for 7139); -1: none
+    std::vector<std::uint8_t> data; // what follows address and code, or the whole payload
+    std::vector<std::uint8_t> frame;// as received, checksum included
+
+    // How the device answered: the misbehaviour applied, if any, and where
+    // its reply as meant lies among all the bytes it has put on the line
+    // (counted from the line's first byte): from replyFrom up to replyTo,
+    // when all of them went out in answer, as they do when it answers well,
+    // splits the reply or sends noise before it. Both are equal when it
+    // stayed silent, changed the reply or held it back.
+    std::optional<Misbehaviour> fault;
+    std::size_t replyFrom = 0, replyTo = 0;
+};
+
+using RequestMatch = std::function<bool(const Request&)>;
 
 const char* MisbehaviourName(Misbehaviour kind);
 std::optional<Misbehaviour> MisbehaviourNamed(const std::string& name);
@@ -138,6 +148,7 @@ private:
     };
     struct HeldReply {
         std::chrono::steady_clock::time_point due;
+        std::size_t doneBefore; // requests done before the one it answers
         std::vector<std::uint8_t> frame;
     };
 
@@ -148,6 +159,7 @@ private:
     Rule* MatchingRule(const Request& request);
     Misbehaviour Take(Rule* rule);
     int WaitForInput(int tornIn) const;
+    bool Releasable(const HeldReply& held) const;
     void SendDueReplies();
     bool Send(const std::vector<std::uint8_t>& bytes);
     bool PauseUntil(std::chrono::steady_clock::time_point when);
