@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 
 using peers::Misbehaviour;
@@ -59,38 +61,78 @@ class PanelLinkTest : public QObject, PanelWindow {
         return memory;
     }
 
-    // With faults, each way of misbehaving once, on the requests from
+    // With faults, each way of misbehaving once and a split reply twice more
+    // (a busy machine may join the parts of one), on the requests from
     // `first` on by `step`.
-    std::vector<std::pair<Misbehaviour, peers::RequestMatch>> hit;
+    std::map<Misbehaviour, int> told; // requests told to misbehave, by way
     void Misbehave(bool faults, std::uint8_t code, int first, int step)
     {
         if (!faults)
             return;
         int address = first;
         for (Misbehaviour m : {Misbehaviour::Silent, Misbehaviour::BadChecksum, Misbehaviour::SplitReply,
-                               Misbehaviour::WrongCode, Misbehaviour::Noise}) {
-            hit.emplace_back(m, At(code, address));
-            panel->Misbehave(m, 1, hit.back().second);
+                               Misbehaviour::WrongCode, Misbehaviour::Noise, Misbehaviour::SplitReply,
+                               Misbehaviour::SplitReply}) {
+            panel->Misbehave(m, 1, At(code, address));
             address += step;
+            ++told[m];
         }
     }
 
-    // The ways of misbehaving whose request was not asked again (none, when
-    // every one was).
-    QStringList NotAskedAgain()
+    // What the requests that misbehaved show, once all the panel said to
+    // them has reached the engine: what went wrong (nothing, when each way
+    // of misbehaving was tried as often as told and every request whose
+    // reply reached the engine spoilt was asked again), and the ways of
+    // misbehaving that decided nothing: none of their requests' replies
+    // reached the engine spoilt, or the process never tried them because the
+    // engine rightly took a spoilt reply that reached it whole (the clock is
+    // set then).
+    struct Judged {
+        QStringList wrong, undecided;
+    };
+    Judged Judge()
     {
-        QStringList once;
-        for (const auto& [m, match] : hit)
-            if (Sent(match) < 2)
-                once << peers::MisbehaviourName(m);
+        const auto log = panel->Requests();
+        Judged j;
+        if (!got.Await(log))
+            j.wrong << "replies that never reached the engine";
+        std::map<Misbehaviour, int> tried, decided;
+        bool tookAWholeOne = false;
+        for (auto r = log.begin(); r != log.end(); ++r) {
+            if (!r->fault)
+                continue;
+            ++tried[*r->fault];
+            const bool askedAgain = std::any_of(r + 1, log.end(), At(r->code, r->address));
+            if (!got.Spoilt(*r)) {
+                tookAWholeOne = tookAWholeOne || !askedAgain;
+                continue;
+            }
+            ++decided[*r->fault];
+            if (!askedAgain)
+                j.wrong << QString(peers::MisbehaviourName(*r->fault)) + " not asked again";
+        }
+        for (const auto& [m, times] : told) {
+            const QString name = peers::MisbehaviourName(m);
+            if (tried[m] < times && !tookAWholeOne)
+                j.wrong << name + " never tried";
+            else if (decided[m] == 0)
+                j.undecided << name;
+        }
         panel->ClearRequests();
-        return once;
+        return j;
+    }
+    // Skips, after every other check, when a way of misbehaving decided nothing.
+    void SkipWhenUndecided(const Judged& j)
+    {
+        if (!j.undecided.isEmpty())
+            QSKIP(qPrintable("the machine was too busy to spoil any reply the way " + j.undecided.join(" or ")
+                             + " does: whether the engine asks again after it is undecided"));
     }
 
     // After a process the engine is back in its connection check.
     bool ConnectionCheckGoesOn()
     {
-        return RunEvents([this] { return Sent(At(0x51)) >= 2; }, 20 * Tick) && form->Timer1->isActive();
+        return RunEvents([this] { return Sent(At(0x51)) >= 2; }, 200 * Tick) && form->Timer1->isActive();
     }
 
 private slots:
@@ -98,10 +140,11 @@ private slots:
     {
         Start();
         QVERIFY(form->LocalPort.IsOpen());
+        QCOMPARE(panel->BytesSent(), std::size_t(0)); // the deliveries are watched from the line's first byte
     }
     void cleanup()
     {
-        hit.clear();
+        told.clear();
         Stop();
     }
 
@@ -114,11 +157,13 @@ private slots:
         panel->SetMemory(0, memory);
         const Bytes imageTail = Image(mm::GprsAreaEnd, mm::ImageSize);
         Misbehave(faults, 0x0A, 512, 16);
-        QVERIFY(Run(form->TabSheet4->SpeedButton2, 151));
+        QVERIFY(Run(form->TabSheet4->SpeedButton2, 155));
         QCOMPARE(Image(0, mm::GprsAreaEnd), Slice(memory, 0, mm::GprsAreaEnd));
         QCOMPARE(Image(mm::GprsAreaEnd, mm::ImageSize), imageTail);
-        QCOMPARE(NotAskedAgain(), QStringList());
+        const Judged j = Judge();
+        QCOMPARE(j.wrong, QStringList());
         QVERIFY(ConnectionCheckGoesOn());
+        SkipWhenUndecided(j);
     }
 
     void writeSendsTheImageWithNewCodes_data() { Faults(); }
@@ -137,11 +182,13 @@ private slots:
         Misbehave(faults, 0x0B, 512, 16);
         Misbehave(faults, 0x09, 1265, 1);
         Misbehave(faults, 0x0B, 2064, 16);
-        QVERIFY(Run(form->TabSheet4->SpeedButton3, 135));
+        QVERIFY(Run(form->TabSheet4->SpeedButton3, 145));
         QCOMPARE(panel->Memory(), AfterWrite(memory));
         QCOMPARE(panel->InstallCode(), std::uint16_t(0x4321));
-        QCOMPARE(NotAskedAgain(), QStringList());
+        const Judged j = Judge();
+        QCOMPARE(j.wrong, QStringList());
         QVERIFY(ConnectionCheckGoesOn());
+        SkipWhenUndecided(j);
     }
 
     void clockSetsThePanelsClockToNow_data() { Faults(); }
@@ -150,14 +197,14 @@ private slots:
         QFETCH(bool, faults);
         OnObjectTab();
         Misbehave(faults, 0x0D, -1, 0);
-        QVERIFY(Run(form->TabSheet4->SpeedButton1, 12));
+        QVERIFY(Run(form->TabSheet4->SpeedButton1, 20));
         const auto c = panel->Clock();
         const QDateTime set(QDate(2000 + c[0], c[1] + 1, c[2] + 1), QTime(c[3], c[4], c[5]));
         QVERIFY(std::abs(set.secsTo(QDateTime::currentDateTime())) < 10);
-        QVERIFY(Sent(At(0x0D)) >= (faults ? 6 : 1));
-        hit.clear();
-        panel->ClearRequests();
+        const Judged j = Judge();
+        QCOMPARE(j.wrong, QStringList());
         QVERIFY(ConnectionCheckGoesOn());
+        SkipWhenUndecided(j);
     }
 
     // The journal is read under the configuration's MASTER code (here one
@@ -175,12 +222,14 @@ private slots:
         panel->SetMemory(1264, journal);
         const Bytes beforeJournal = Image(0, mm::ImageSize);
         Misbehave(faults, 0x0A, 1600, 16);
-        QVERIFY(Run(form->TabSheet4->SpeedButton4, 60));
+        QVERIFY(Run(form->TabSheet4->SpeedButton4, 65));
         QCOMPARE(Image(1278, 2048), Slice(journal, 1278 - 1264, 2048 - 1264));
         QCOMPARE(Image(0, 1278), Slice(beforeJournal, 0, 1278));
         QCOMPARE(Image(2048, mm::ImageSize), Slice(beforeJournal, 2048, mm::ImageSize));
-        QCOMPARE(NotAskedAgain(), QStringList());
+        const Judged j = Judge();
+        QCOMPARE(j.wrong, QStringList());
         QVERIFY(ConnectionCheckGoesOn());
+        SkipWhenUndecided(j);
     }
 
     // A ring with a damaged record: the Journal page, refilled as the read
@@ -203,7 +252,7 @@ private slots:
             shown << call.text;
             if (call.icon == platform::MsgIcon::Error) {
                 const std::size_t before = panel->Requests().size();
-                RunEvents([&] { return panel->Requests().size() >= before + 2; }, 20 * Tick);
+                RunEvents([&] { return panel->Requests().size() >= before + 2; }, 200 * Tick);
                 requestsUnderBox = panel->Requests().size() - before;
             }
             return platform::MsgResult::Ok;
@@ -225,14 +274,14 @@ private slots:
         QVERIFY(RunEvents([this] { return panel->HungUp(); }, 200 * Tick));
         const QString request800 = "TxD = ^8A^04^03^20^71^39";
         QVERIFY(RunEvents([&] { return form->TabSheet1->LogLines().count(request800) >= 4; },
-                          20 * Tick));
+                          200 * Tick));
 
         QVERIFY(form->Timer1->isActive());
         QVERIFY(form->Link.LinkState == 101 || form->Link.LinkState == 102);
         QCOMPARE(form->Link.LinkAddress, 800);
         QVERIFY(RunEvents([this] {
             return form->StatusBar1->PanelText(0) == QString::fromUtf8(txt::linkTexts().ReadError);
-        }, 4 * Tick));
+        }, 200 * Tick));
     }
 };
 

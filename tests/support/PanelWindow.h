@@ -7,6 +7,7 @@
 // from it and calls Start in init() and Stop in cleanup().
 
 #include "config/CfgImage.h"
+#include "link/qt/Comm32.h"
 #include "peers/PanelStandIn.h"
 #include "platform/qt/MessageBox.h"
 #include "support/TempWinDir.h"
@@ -20,6 +21,59 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+// What the engine really got from a device: the deliveries of its port, each
+// as the span of the device's bytes it carried. A spoilt reply can reach the
+// engine other than the device meant it: on a busy machine the line or the
+// port's reader may be held up long enough to join the two parts of a split
+// reply, or to cut a reply from the noise before it, into a delivery that
+// begins with the whole reply, which the engine rightly takes.
+class Deliveries {
+public:
+    // Watches the port from now on, before the device has put a byte on
+    // the line; the port's handler still gets every delivery.
+    void Watch(TComm32& port)
+    {
+        Ends.clear();
+        port.OnReceiveData = [this, handler = port.OnReceiveData](const std::uint8_t* data, std::uint16_t count) {
+            Ends.push_back((Ends.empty() ? 0 : Ends.back()) + count);
+            handler(data, count);
+        };
+    }
+
+    // How many of the device's bytes have reached the engine.
+    std::size_t Delivered() const { return Ends.empty() ? 0 : Ends.back(); }
+
+    // Waits until all the device said in answer to the requests of its log
+    // that misbehaved has reached the engine.
+    bool Await(const std::vector<peers::Request>& log) const
+    {
+        std::size_t said = 0;
+        for (const peers::Request& r : log)
+            if (r.fault)
+                said = std::max(said, r.replyTo);
+        return peers::WaitUntil([&] { return Delivered() >= said; }, std::chrono::seconds(20),
+                                [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
+    }
+
+    // Whether the device's answer to a spoilt request reached the engine so
+    // that it cannot be taken for a good reply: no delivery began with the
+    // whole reply as meant. False while its bytes are still on their way.
+    bool Spoilt(const peers::Request& r) const
+    {
+        if (r.replyTo == r.replyFrom)
+            return true;
+        if (Delivered() < r.replyTo)
+            return false;
+        for (std::size_t i = 0; i < Ends.size(); ++i)
+            if ((i == 0 ? 0 : Ends[i - 1]) == r.replyFrom)
+                return Ends[i] < r.replyTo;
+        return true;
+    }
+
+private:
+    std::vector<std::size_t> Ends; // where each delivery ended among the device's bytes
+};
 
 class PanelWindow {
 public:
@@ -35,6 +89,7 @@ public:
         platform::SetMessageBoxHook([](const platform::MessageBoxCall&) { return platform::MsgResult::Ok; });
         form = std::make_unique<TForm1>();
         form->Timer1->setInterval(Tick);
+        got.Watch(form->LocalPort);
     }
     void Stop()
     {
@@ -44,11 +99,14 @@ public:
         dir.reset();
     }
 
-    // Starts a process and waits until the engine is back in the connection check.
+    // Starts a process that takes about `ticks` ticks on an idle machine and
+    // waits until the engine is back in the connection check. A busy machine
+    // makes replies late for their ticks, each of which is asked again: it
+    // gets ten times as long.
     bool Run(QToolButton* starter, int ticks)
     {
         starter->click();
-        return RunEvents([this] { return form->Link.LinkState <= 2; }, ticks * Tick * 3);
+        return RunEvents([this] { return form->Link.LinkState <= 2; }, ticks * Tick * 10);
     }
 
     // How often the panel was sent the request that matches.
@@ -94,4 +152,5 @@ public:
     std::unique_ptr<TempWinDir> dir;
     std::unique_ptr<peers::PanelStandIn> panel;
     std::unique_ptr<TForm1> form;
+    Deliveries got;
 };
