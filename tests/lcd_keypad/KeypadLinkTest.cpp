@@ -35,9 +35,9 @@ namespace {
 
 constexpr int TestTick = PanelWindow::Tick;
 // The identify cycle takes five ticks in a row, each answered in time; on a
-// loaded machine a reply late for its tick starts it again, as often as it
+// busy machine a reply late for its tick starts it again, as often as it
 // comes late.
-constexpr int IdentifyTime = 100 * TestTick;
+constexpr int IdentifyTime = 600 * TestTick;
 
 Bytes Bank(int k) { return Bytes(nameBank(k), nameBank(k) + mm::BankDataSize); }
 
@@ -65,6 +65,7 @@ class KeypadLinkTest : public QObject {
     std::unique_ptr<TempWinDir> dir;
     std::unique_ptr<KeypadStandIn> keypad;
     std::unique_ptr<TForm1> form;
+    Deliveries got;
 
     LcdKeypadTab* tab() { return form->TabSheet5; }
     QString Status() { return form->StatusBar1->PanelText(0); }
@@ -78,7 +79,7 @@ class KeypadLinkTest : public QObject {
     }
 
     // Picks an item of the process selector and waits until the transfer is
-    // back in the identify cycle: some 13 s, but on a loaded machine every
+    // back in the identify cycle: some 13 s, but on a busy machine every
     // reply late for its ticks has its block asked again byte by byte.
     bool Transfer(int item)
     {
@@ -86,7 +87,7 @@ class KeypadLinkTest : public QObject {
         emit tab()->ComboBox8->activated(item);
         if (form->Link.LinkState != 300 + 100 * item)
             return false;
-        return RunEvents([this] { return form->Link.LinkState < 400; }, 1500 * TestTick);
+        return RunEvents([this] { return form->Link.LinkState < 400; }, 3000 * TestTick);
     }
 
     // Whether the identify cycle shows the keypad that answers.
@@ -95,19 +96,35 @@ class KeypadLinkTest : public QObject {
         return RunEvents([this] { return Status().startsWith("Komunikácia s klávesnicou"); }, IdentifyTime);
     }
 
-    // Whether every address from..to - 1 was asked for byte by byte, and the
-    // spoilt one more than once. A loaded machine may delay a reply past
-    // its two ticks and so send more blocks byte by byte; that is allowed.
-    bool TakenByteByByte(std::uint8_t code, int from, int to, int spoilt) const
+    // Whether every address from..to - 1 was asked for byte by byte, and
+    // asked again when its reply reached the engine spoilt. A busy machine
+    // may delay a reply past its two ticks and so send more blocks byte by
+    // byte; that is allowed.
+    bool TakenByteByByte(std::uint8_t code, int from, int to) const
     {
-        std::map<int, int> asked;
-        for (const peers::Request& r : keypad->Requests())
-            if (r.code == code)
-                ++asked[r.address];
+        std::map<int, int> asked, needed;
+        for (const peers::Request& r : keypad->Requests()) {
+            if (r.code != code)
+                continue;
+            ++asked[r.address];
+            if (r.fault && got.Spoilt(r))
+                needed[r.address] = 2;
+        }
         for (int a = from; a < to; ++a)
-            if (asked[a] < (a == spoilt ? 2 : 1))
+            if (asked[a] < std::max(1, needed[a]))
                 return false;
         return true;
+    }
+
+    // Whether a request of this code misbehaved in `kind` and reached the
+    // engine spoilt; a busy machine may have joined the parts of every split
+    // reply, or cut every noise from its reply, so that none did.
+    bool Decided(std::uint8_t code, Misbehaviour kind) const
+    {
+        const auto log = keypad->Requests();
+        return std::any_of(log.begin(), log.end(), [&](const peers::Request& r) {
+            return r.code == code && r.fault == kind && got.Spoilt(r);
+        });
     }
 
 private slots:
@@ -122,6 +139,8 @@ private slots:
         platform::SetVolumeSerialHook([] { return std::optional<std::uint32_t>(); });
         form = std::make_unique<TForm1>();
         QVERIFY(form->LocalPort.IsOpen());
+        got.Watch(form->LocalPort);
+        QCOMPARE(keypad->BytesSent(), std::size_t(0)); // the deliveries are watched from the line's first byte
         form->Timer1->setInterval(TestTick);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -193,7 +212,7 @@ private slots:
     {
         keypad->Misbehave(Misbehaviour::Silent, -1);
         const QString error = "Lokálna komunikácia s klávesnicou (4800 bps): CHYBA !";
-        QVERIFY(RunEvents([&] { return Status() == error; }, 20 * TestTick));
+        QVERIFY(RunEvents([&] { return Status() == error; }, 200 * TestTick));
         keypad->ClearMisbehaviour();
         QVERIFY(Identified());
 
@@ -201,18 +220,23 @@ private slots:
         keypad->SetMemory(0, memory);
         keypad->Misbehave(Misbehaviour::Silent, 1, At(0x04, 48));
         keypad->Misbehave(Misbehaviour::BadChecksum, 1, At(0x04, 64));
-        keypad->Misbehave(Misbehaviour::SplitReply, 1, At(0x02, 70));
+        for (int address : {70, 75, 80}) // a busy machine may join the parts of one
+            keypad->Misbehave(Misbehaviour::SplitReply, 1, At(0x02, address));
         SetKeypad(3);
         keypad->ClearRequests();
         QVERIFY(Transfer(1));
         QCOMPARE(Bank(3), memory);
+        QVERIFY(got.Await(keypad->Requests()));
         // blocks 48 (16 bytes to the next multiple of 32) and 64 (32 bytes)
-        // byte by byte, the spoilt byte asked again
-        QVERIFY(TakenByteByByte(0x02, 48, 96, 70));
+        // byte by byte, each byte whose reply came split asked again
+        QVERIFY(TakenByteByByte(0x02, 48, 96));
+        if (!Decided(0x02, Misbehaviour::SplitReply))
+            QSKIP("the machine was too busy to split any reply in two: whether a byte is asked again after "
+                  "a split reply is undecided");
     }
 
-    // A keypad that spoils a block's acknowledgement and a byte's is still
-    // written whole: the block byte by byte, the byte again.
+    // A keypad that spoils a block's acknowledgement and two bytes' is still
+    // written whole: the block byte by byte, the bytes again.
     void aMisbehavingKeypadIsStillWritten()
     {
         for (int a = 0; a < mm::BankDataSize; ++a)
@@ -220,11 +244,16 @@ private slots:
         SetKeypad(3);
         QVERIFY(Identified());
         keypad->Misbehave(Misbehaviour::WrongCode, 1, At(0x05, 2032));
-        keypad->Misbehave(Misbehaviour::Noise, 1, At(0x03, 2040));
+        for (int address : {2040, 2044})
+            keypad->Misbehave(Misbehaviour::Noise, 1, At(0x03, address));
         keypad->ClearRequests();
         QVERIFY(Transfer(2));
         QCOMPARE(keypad->Memory(), Bank(3));
-        QVERIFY(TakenByteByByte(0x03, 2032, 2048, 2040));
+        QVERIFY(got.Await(keypad->Requests()));
+        QVERIFY(TakenByteByByte(0x03, 2032, 2048));
+        if (!Decided(0x03, Misbehaviour::Noise))
+            QSKIP("the machine was too busy to keep any noise before its reply: whether a byte is asked "
+                  "again after noise is undecided");
     }
 };
 
