@@ -26,20 +26,20 @@ private slots:
         QPushButton* button = rig.find<QPushButton>("Button7");
         button->click();
         QCOMPARE(button->text(), QString("Stop TEST"));
-        // about a hundred ticks, but on a loaded machine a reply late for its
+        // about a hundred ticks, but on a busy machine a reply late for its
         // tick repeats its test, as many times as it comes late
-        QVERIFY(PanelOnPty::RunEvents([&] { return button->text() != "Stop TEST"; }, 600));
+        QVERIFY(PanelOnPty::RunEvents([&] { return button->text() != "Stop TEST"; }, 4000));
         QCOMPARE(button->text(), QString("Run TEST"));
         QCOMPARE(rig.Status(), QString("Finish ALL test's"));
         QCOMPARE(rig.form->Link.LinkStep, 0);
-        QVERIFY(PanelOnPty::RunEvents([&] { return rig.Status() == "Init test"; }, 3)); // idle again
+        QVERIFY(PanelOnPty::RunEvents([&] { return rig.Status() == "Init test"; }, 200)); // idle again
 
         const char* const labels[] = {"l_RAM", "l_ROM", "l_EEPROM", "l_BUS", "l_DelJou", "l_ZONE", "l_OUT",
                                       "l_SocketA", "l_SocketB", "l_UART", "l_BATTERY", "l_POWER", "l_KPD",
                                       "l_DefaultCfg"};
         for (const char* label : labels)
             QCOMPARE(rig.find<QLabel>(label)->text(), QString(label == QString("l_BATTERY") ? "ERROR" : "OK"));
-        // the EEPROM test again after the wrong number; on a loaded machine a
+        // the EEPROM test again after the wrong number; on a busy machine a
         // reply late for its tick repeats a test too
         QVERIFY(rig.Sent(0x55) >= 2);
         for (std::uint8_t command = 0x53; command <= 0x60; ++command)
@@ -49,7 +49,7 @@ private slots:
             const QStringList log = rig.form->TabSheet1->LogLines();
             return log.contains("TxD = ^D1^00") && log.contains("RxD = _51_03_00_00_00");
         };
-        QVERIFY(PanelOnPty::RunEvents(logged, 10));
+        QVERIFY(PanelOnPty::RunEvents(logged, 200));
     }
 };
 

@@ -3,9 +3,11 @@
 // The main window with its real port object and engine on a pseudo-terminal,
 // our panel stand-in at the other end answering at once, and the engine
 // ticking every 100 ms, so a reply is there by the next tick as on a line.
+// What the engine got is watched from the line's first byte.
 #include "peers/PanelStandIn.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/StatusBar.h"
+#include "support/PanelWindow.h"
 #include "support/TempWinDir.h"
 #include "ui/MainWindow.h"
 
@@ -26,6 +28,7 @@ public:
         platform::SetMessageBoxHook([](const platform::MessageBoxCall&) { return platform::MsgResult::Ok; });
         form = std::make_unique<TForm1>();
         form->Timer1->setInterval(TestTick);
+        got.Watch(form->LocalPort);
     }
     ~PanelOnPty()
     {
@@ -54,4 +57,5 @@ public:
     TempWinDir dir;
     peers::PanelStandIn panel{peers::PanelStandIn::Unpaced};
     std::unique_ptr<TForm1> form;
+    Deliveries got;
 };

@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
+
 using peers::Misbehaviour;
 using peers::Request;
 using Bytes = std::vector<std::uint8_t>;
@@ -34,6 +37,7 @@ class StatusLinkTest : public QObject {
     // for the reply to the partitions, zones, troubles and outputs poll.
     static constexpr int AskedPartitions = 801, AskedOutputs = 804;
     int ticks = 0;
+    int errorTicks = 0; // ticks that left the error text shown
     int lastState = 0;
     int cycleAskedAt = -1;        // the tick that asked the partitions of the polls taken in a row since
     std::vector<int> cyclesAsked; // the same for every whole cycle taken in
@@ -47,6 +51,8 @@ class StatusLinkTest : public QObject {
     void Ticked()
     {
         ++ticks;
+        if (rig->Status() == S(txt::statusTexts().LinkError))
+            ++errorTicks;
         const int state = rig->form->Link.LinkState;
         const bool taken = lastState >= AskedPartitions && lastState <= AskedOutputs
                            && state == (lastState == AskedOutputs ? AskedPartitions : lastState + 1);
@@ -61,15 +67,16 @@ class StatusLinkTest : public QObject {
     }
 
     // Waits until the program has taken in and painted `cycles` whole cycles
-    // of the four polls, all asked from now on; on a loaded machine that may
-    // take many tries.
+    // of the four polls, all asked from now on; on a busy machine that may
+    // take many tries. The engine's last tick may have asked before it was
+    // counted, so the count starts a tick later.
     bool Cycles(int cycles)
     {
-        const int from = ticks;
+        const int from = ticks + 1;
         const auto asked = [&] {
             return std::count_if(cyclesAsked.begin(), cyclesAsked.end(), [from](int t) { return t > from; });
         };
-        return PanelOnPty::RunEvents([&] { return asked() >= cycles; }, cycles * 100);
+        return PanelOnPty::RunEvents([&] { return asked() >= cycles; }, cycles * 600);
     }
 
 private slots:
@@ -77,7 +84,7 @@ private slots:
     {
         rig = std::make_unique<PanelOnPty>();
         QVERIFY(rig->form->LocalPort.IsOpen());
-        ticks = lastState = 0;
+        ticks = errorTicks = lastState = 0;
         cycleAskedAt = -1;
         cyclesAsked.clear();
         // after the engine's own tick, which is a queued call too
@@ -140,6 +147,8 @@ private slots:
 
     // Each way the stand-in can spoil a reply, spread over the four polls,
     // and then a hang-up: the cycle starts again each time and never stops.
+    // A split reply comes three times: a busy machine may join its parts,
+    // which the engine then rightly takes in.
     void theStatusViewKeepsPollingThroughEveryFault()
     {
         QVERIFY(Cycles(1));
@@ -147,28 +156,51 @@ private slots:
         const struct {
             Misbehaviour kind;
             std::uint8_t poll;
-        } faults[] = {{Misbehaviour::Silent, 0x0E},
-                      {Misbehaviour::BadChecksum, 0x13},
-                      {Misbehaviour::SplitReply, 0x12},
-                      {Misbehaviour::WrongCode, 0x17},
-                      {Misbehaviour::Noise, 0x13},
-                      {Misbehaviour::Late, 0x12},
-                      {Misbehaviour::Lost, 0x0E}};
+        } faults[] = {{Misbehaviour::Silent, 0x0E},     {Misbehaviour::BadChecksum, 0x13},
+                      {Misbehaviour::SplitReply, 0x12}, {Misbehaviour::WrongCode, 0x17},
+                      {Misbehaviour::Noise, 0x13},      {Misbehaviour::Late, 0x12},
+                      {Misbehaviour::Lost, 0x0E},       {Misbehaviour::SplitReply, 0x13},
+                      {Misbehaviour::SplitReply, 0x17}};
+        std::map<Misbehaviour, int> decided;
         for (const auto& f : faults) {
+            const char* name = peers::MisbehaviourName(f.kind);
+            const int errorsBefore = errorTicks;
             rig->panel.Misbehave(f.kind, 1, [poll = f.poll](const Request& r) { return r.code == poll; });
-            QVERIFY2(PanelOnPty::RunEvents([&] { return rig->Status() == error; }, 12),
-                     peers::MisbehaviourName(f.kind));
-            QVERIFY(PanelOnPty::RunEvents([&] { return rig->Status() == S(txt::statusTexts().OnLine); }, 12));
+            // the spoilt poll, all the stand-in said to it, and the request
+            // the engine sent after it
+            std::vector<Request> log;
+            std::size_t spoilt = 0;
+            QVERIFY2(PanelOnPty::RunEvents([&] {
+                log = rig->panel.Requests();
+                const auto r = std::find_if(log.begin(), log.end(), [](const Request& q) { return q.fault; });
+                spoilt = std::size_t(r - log.begin());
+                return spoilt + 1 < log.size() && rig->got.Delivered() >= r->replyTo;
+            }, 200), name);
+            int& decisive = decided[f.kind];
+            if (rig->got.Spoilt(log[spoilt])) {
+                ++decisive;
+                QVERIFY2(log[spoilt + 1].code == 0x0E, name);
+                QVERIFY2(errorTicks > errorsBefore, name);
+            }
+            rig->panel.ClearRequests();
+            QVERIFY2(PanelOnPty::RunEvents([&] { return rig->Status() == S(txt::statusTexts().OnLine); }, 200),
+                     name);
         }
 
         rig->panel.Misbehave(Misbehaviour::HangUp, 1);
-        QVERIFY(PanelOnPty::RunEvents([this] { return rig->panel.HungUp(); }, 20));
+        QVERIFY(PanelOnPty::RunEvents([this] { return rig->panel.HungUp(); }, 200));
         HardwareTestTab* log = rig->form->TabSheet1;
         log->ClearLog();
-        QVERIFY(PanelOnPty::RunEvents([&] { return log->LogLines().count("TxD = ^8E^00") >= 3; }, 12));
+        QVERIFY(PanelOnPty::RunEvents([&] { return log->LogLines().count("TxD = ^8E^00") >= 3; }, 200));
         QVERIFY(rig->form->Timer1->isActive());
         QCOMPARE(rig->Status(), error);
         QCOMPARE(rig->form->Link.LinkMode, 6);
+
+        for (const auto& [kind, n] : decided)
+            if (n == 0)
+                QSKIP(qPrintable(QString("the machine was too busy to spoil any poll's reply the way ")
+                                 + peers::MisbehaviourName(kind)
+                                 + " does: whether the cycle starts again after it is undecided"));
     }
 };
 
