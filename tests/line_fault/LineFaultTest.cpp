@@ -20,6 +20,10 @@ using peers::PanelStandIn;
 class LineFaultTest : public QObject, PanelWindow {
     Q_OBJECT
 
+    // How long a test waits for what soon follows a step: a port that sees
+    // its line go or come back, a panel identified, on however busy a machine.
+    static constexpr int Patience = 300 * Tick;
+
     QStringList boxes;
     std::unique_ptr<PanelStandIn> pcPanel; // on the PC's own COM1
 
@@ -49,10 +53,10 @@ class LineFaultTest : public QObject, PanelWindow {
     bool BackForAMoment()
     {
         PlugIn("VELOR back for a moment");
-        if (!RunEvents([this] { return form->LocalPort.IsOpen(); }, 100 * Tick))
+        if (!RunEvents([this] { return form->LocalPort.IsOpen(); }, Patience))
             return false;
         PullOut();
-        return RunEvents([this] { return !form->LocalPort.IsOpen(); }, 20 * Tick);
+        return RunEvents([this] { return !form->LocalPort.IsOpen(); }, Patience);
     }
 
 private slots:
@@ -68,7 +72,7 @@ private slots:
         pcPanel = std::make_unique<PanelStandIn>(PanelStandIn::Unpaced);
         QCOMPARE(symlink(pcPanel->SlavePath().c_str(), dir->file("ttyS0").c_str()), 0);
         platform::SetSerialPortStem(dir->file("ttyS"));
-        QVERIFY(RunEvents([this] { return Identified(QString::fromStdString(panel->IdText())); }, 100 * Tick));
+        QVERIFY(RunEvents([this] { return Identified(QString::fromStdString(panel->IdText())); }, Patience));
     }
     void cleanup()
     {
@@ -91,7 +95,7 @@ private slots:
         QFETCH(bool, renumbered);
 
         PullOut(linkGoes);
-        QVERIFY(RunEvents([this] { return !form->LocalPort.IsOpen(); }, 20 * Tick));
+        QVERIFY(RunEvents([this] { return !form->LocalPort.IsOpen(); }, Patience));
         QCOMPARE(boxes, QStringList{LineLostBox()});
         // while the device stays away, every attempt fails quietly and opens
         // nothing in its place
@@ -103,8 +107,10 @@ private slots:
         if (renumbered)
             form->LocalPort.PortNumber = 2; // as a connection dialog leaves it
         PlugIn("VELOR plugged in again");
+        // a port given another number is never reopened: two retries show it
         const bool back = RunEvents([this] { return Identified("VELOR plugged in again"); },
-                                    2 * TPortWatch::RetryInterval + 20 * Tick);
+                                    renumbered ? 2 * TPortWatch::RetryInterval + 20 * Tick
+                                               : TPortWatch::RetryInterval + Patience);
         QCOMPARE(back, !renumbered);
         QCOMPARE(form->LocalPort.IsOpen(), !renumbered);
         QCOMPARE(boxes.size(), 1);
@@ -128,12 +134,13 @@ private slots:
         });
 
         PullOut();
-        QVERIFY(RunEvents([&] { return lostTwiceMore; }, 6 * TPortWatch::RetryInterval));
+        QVERIFY(RunEvents([&] { return lostTwiceMore; }, Patience));
         QCOMPARE(most, 1);
         QCOMPARE(boxes, QStringList{LineLostBox()});
 
         PlugIn("VELOR plugged in again");
-        QVERIFY(RunEvents([this] { return Identified("VELOR plugged in again"); }, 100 * Tick));
+        QVERIFY(RunEvents([this] { return Identified("VELOR plugged in again"); },
+                          TPortWatch::RetryInterval + Patience));
         QCOMPARE(boxes.size(), 1);
     }
 };

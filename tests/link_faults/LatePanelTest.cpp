@@ -13,7 +13,9 @@ using peers::Misbehaviour;
 using peers::PanelStandIn;
 
 // Three ticks and a half: the reply comes after the engine has asked again,
-// been answered and sent the next block's request.
+// been answered and sent the next block's request. However busy the machine,
+// the stand-in holds a late reply until it has answered a later request, so
+// the engine has always asked again before it comes.
 constexpr auto LateBy = std::chrono::milliseconds(350);
 
 class LatePanelTest : public QObject, PanelWindow {
