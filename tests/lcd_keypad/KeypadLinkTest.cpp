@@ -97,7 +97,8 @@ class KeypadLinkTest : public QObject {
     }
 
     // Whether every address from..to - 1 was asked for byte by byte, and
-    // asked again when its reply reached the engine spoilt. A busy machine
+    // asked again when its reply reached the engine spoilt and in time (see
+    // Deliveries::Decides). A busy machine
     // may delay a reply past its two ticks and so send more blocks byte by
     // byte; that is allowed.
     bool TakenByteByByte(std::uint8_t code, int from, int to) const
@@ -107,7 +108,7 @@ class KeypadLinkTest : public QObject {
             if (r.code != code)
                 continue;
             ++asked[r.address];
-            if (r.fault && got.Spoilt(r))
+            if (r.fault && got.Decides(r))
                 needed[r.address] = 2;
         }
         for (int a = from; a < to; ++a)
@@ -116,14 +117,15 @@ class KeypadLinkTest : public QObject {
         return true;
     }
 
-    // Whether a request of this code misbehaved in `kind` and reached the
-    // engine spoilt; a busy machine may have joined the parts of every split
-    // reply, or cut every noise from its reply, so that none did.
+    // Whether a request of this code misbehaved in `kind` and its answer
+    // reached the engine spoilt and in time; a busy machine may have joined
+    // the parts of every split reply, cut every noise from its reply, or
+    // made each too late, so that none did.
     bool Decided(std::uint8_t code, Misbehaviour kind) const
     {
         const auto log = keypad->Requests();
         return std::any_of(log.begin(), log.end(), [&](const peers::Request& r) {
-            return r.code == code && r.fault == kind && got.Spoilt(r);
+            return r.code == code && r.fault == kind && got.Decides(r);
         });
     }
 
@@ -139,7 +141,7 @@ private slots:
         platform::SetVolumeSerialHook([] { return std::optional<std::uint32_t>(); });
         form = std::make_unique<TForm1>();
         QVERIFY(form->LocalPort.IsOpen());
-        got.Watch(form->LocalPort);
+        got.Watch(form->LocalPort, [this] { return keypad->RequestsDone(); });
         QCOMPARE(keypad->BytesSent(), std::size_t(0)); // the deliveries are watched from the line's first byte
         form->Timer1->setInterval(TestTick);
         form->show();
@@ -231,8 +233,8 @@ private slots:
         // byte by byte, each byte whose reply came split asked again
         QVERIFY(TakenByteByByte(0x02, 48, 96));
         if (!Decided(0x02, Misbehaviour::SplitReply))
-            QSKIP("the machine was too busy to split any reply in two: whether a byte is asked again after "
-                  "a split reply is undecided");
+            QSKIP("the machine was too busy to bring the engine any reply split in two in time: whether a "
+                  "byte is asked again after one is undecided");
     }
 
     // A keypad that spoils a block's acknowledgement and two bytes' is still
@@ -252,8 +254,8 @@ private slots:
         QVERIFY(got.Await(keypad->Requests()));
         QVERIFY(TakenByteByByte(0x03, 2032, 2048));
         if (!Decided(0x03, Misbehaviour::Noise))
-            QSKIP("the machine was too busy to keep any noise before its reply: whether a byte is asked "
-                  "again after noise is undecided");
+            QSKIP("the machine was too busy to bring the engine any reply after noise in time: whether a "
+                  "byte is asked again after one is undecided");
     }
 };
 

@@ -82,9 +82,9 @@ class PanelLinkTest : public QObject, PanelWindow {
     // What the requests that misbehaved show, once all the panel said to
     // them has reached the engine: what went wrong (nothing, when each way
     // of misbehaving was tried as often as told and every request whose
-    // reply reached the engine spoilt was asked again), and the ways of
-    // misbehaving that decided nothing: none of their requests' replies
-    // reached the engine spoilt, or the process never tried them because the
+    // answer decides anything was asked again), and the ways of misbehaving
+    // that decided nothing: none of their requests' answers reached the
+    // engine spoilt and in time, or the process never tried them because the
     // engine rightly took a spoilt reply that reached it whole (the clock is
     // set then).
     struct Judged {
@@ -103,7 +103,7 @@ class PanelLinkTest : public QObject, PanelWindow {
                 continue;
             ++tried[*r->fault];
             const bool askedAgain = std::any_of(r + 1, log.end(), At(r->code, r->address));
-            if (!got.Spoilt(*r)) {
+            if (!got.Decides(*r)) {
                 tookAWholeOne = tookAWholeOne || !askedAgain;
                 continue;
             }
@@ -125,8 +125,8 @@ class PanelLinkTest : public QObject, PanelWindow {
     void SkipWhenUndecided(const Judged& j)
     {
         if (!j.undecided.isEmpty())
-            QSKIP(qPrintable("the machine was too busy to spoil any reply the way " + j.undecided.join(" or ")
-                             + " does: whether the engine asks again after it is undecided"));
+            QSKIP(qPrintable("the machine was too busy to bring the engine any reply spoilt the way "
+                             + j.undecided.join(" or ") + " in time: whether it asks again after one is undecided"));
     }
 
     // After a process the engine is back in its connection check.

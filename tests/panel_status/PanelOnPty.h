@@ -28,7 +28,7 @@ public:
         platform::SetMessageBoxHook([](const platform::MessageBoxCall&) { return platform::MsgResult::Ok; });
         form = std::make_unique<TForm1>();
         form->Timer1->setInterval(TestTick);
-        got.Watch(form->LocalPort);
+        got.Watch(form->LocalPort, [this] { return panel.RequestsDone(); });
     }
     ~PanelOnPty()
     {

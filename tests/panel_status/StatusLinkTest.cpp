@@ -148,7 +148,8 @@ private slots:
     // Each way the stand-in can spoil a reply, spread over the four polls,
     // and then a hang-up: the cycle starts again each time and never stops.
     // A split reply comes three times: a busy machine may join its parts,
-    // which the engine then rightly takes in.
+    // which the engine then rightly takes in, or make a spoilt reply late,
+    // when the engine has given up on it whatever it says.
     void theStatusViewKeepsPollingThroughEveryFault()
     {
         QVERIFY(Cycles(1));
@@ -174,10 +175,10 @@ private slots:
                 log = rig->panel.Requests();
                 const auto r = std::find_if(log.begin(), log.end(), [](const Request& q) { return q.fault; });
                 spoilt = std::size_t(r - log.begin());
-                return spoilt + 1 < log.size() && rig->got.Delivered() >= r->replyTo;
+                return spoilt + 1 < log.size() && rig->got.Delivered() >= r->answerTo;
             }, 200), name);
             int& decisive = decided[f.kind];
-            if (rig->got.Spoilt(log[spoilt])) {
+            if (rig->got.Decides(log[spoilt])) {
                 ++decisive;
                 QVERIFY2(log[spoilt + 1].code == 0x0E, name);
                 QVERIFY2(errorTicks > errorsBefore, name);
@@ -198,9 +199,10 @@ private slots:
 
         for (const auto& [kind, n] : decided)
             if (n == 0)
-                QSKIP(qPrintable(QString("the machine was too busy to spoil any poll's reply the way ")
+                QSKIP(qPrintable(QString("the machine was too busy to bring the engine any poll's reply spoilt "
+                                         "the way ")
                                  + peers::MisbehaviourName(kind)
-                                 + " does: whether the cycle starts again after it is undecided"));
+                                 + " in time: whether the cycle starts again after one is undecided"));
     }
 };
 

@@ -16,10 +16,25 @@ constexpr int TornRequestMs = 50;                     // a pause this long ends 
 constexpr auto SplitPause = std::chrono::milliseconds(120);
 const std::vector<std::uint8_t> NoiseBytes = {0x55, 0xAA, 0x00, 0xFF, 0x86};
 
-// Whether a reply answered so puts all its bytes on the line as it is answered.
-bool WholeOnTheLine(std::optional<Misbehaviour> fault)
+// What a reply of `length` bytes answered so puts on the line as it is
+// answered: how many bytes in all, and where the reply as meant begins among
+// them, when it is there whole.
+struct OnTheLine {
+    std::size_t length;
+    std::optional<std::size_t> replyAt;
+};
+OnTheLine AnswerOnTheLine(std::optional<Misbehaviour> fault, std::size_t length)
 {
-    return !fault || *fault == Misbehaviour::SplitReply || *fault == Misbehaviour::Noise;
+    if (!fault)
+        return {length, 0};
+    switch (*fault) {
+    case Misbehaviour::SplitReply: return {length, 0};
+    case Misbehaviour::Noise: return {NoiseBytes.size() + length, NoiseBytes.size()};
+    case Misbehaviour::BadChecksum:
+    case Misbehaviour::WrongCode: return {length, std::nullopt};
+    case Misbehaviour::HangUp: return {length / 2, std::nullopt};
+    default: return {0, std::nullopt}; // silent, held back or never asked
+    }
 }
 
 const struct {
@@ -305,11 +320,16 @@ void LocalStandIn::Handle(const std::vector<std::uint8_t>& frame)
             if (rule)
                 request.fault = Take(rule);
         }
-        if (!reply.empty() && WholeOnTheLine(request.fault)) {
-            // the reply goes out next: nothing else is sent meanwhile
-            request.replyFrom = Sent + (request.fault == Misbehaviour::Noise ? NoiseBytes.size() : 0);
+        // the answer goes out next: nothing else is sent meanwhile
+        const OnTheLine answer = AnswerOnTheLine(request.fault, reply.size());
+        request.answerFrom = Sent;
+        request.answerTo = Sent + answer.length;
+        request.replyFrom = request.replyTo = Sent;
+        if (answer.replyAt) {
+            request.replyFrom = Sent + *answer.replyAt;
             request.replyTo = request.replyFrom + reply.size();
         }
+        request.number = Done;
         Log.push_back(request);
         if (Watch)
             Watch(request, reply, request.fault);

@@ -37,13 +37,17 @@ struct Request {
     std::vector<std::uint8_t> frame;// as received, checksum included
 
     // How the device answered: the misbehaviour applied, if any, and where
-    // its reply as meant lies among all the bytes it has put on the line
-    // (counted from the line's first byte): from replyFrom up to replyTo,
-    // when all of them went out in answer, as they do when it answers well,
-    // splits the reply or sends noise before it. Both are equal when it
-    // stayed silent, changed the reply or held it back.
+    // its answer lies among all the bytes it has put on the line (counted
+    // from the line's first byte): every byte it put there in answer, from
+    // answerFrom up to answerTo, and among them the reply as meant, from
+    // replyFrom up to replyTo, when all of it went out, as it does when the
+    // device answers well, splits the reply or sends noise before it. A span
+    // is empty (its ends equal) when there was nothing of the kind or the
+    // device held its reply back.
     std::optional<Misbehaviour> fault;
+    std::size_t answerFrom = 0, answerTo = 0;
     std::size_t replyFrom = 0, replyTo = 0;
+    std::size_t number = 0; // how many requests the device was done with before it
 };
 
 using RequestMatch = std::function<bool(const Request&)>;

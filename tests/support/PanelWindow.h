@@ -23,26 +23,30 @@
 #include <vector>
 
 // What the engine really got from a device: the deliveries of its port, each
-// as the span of the device's bytes it carried. A spoilt reply can reach the
-// engine other than the device meant it: on a busy machine the line or the
-// port's reader may be held up long enough to join the two parts of a split
-// reply, or to cut a reply from the noise before it, into a delivery that
-// begins with the whole reply, which the engine rightly takes.
+// as the span of the device's bytes it carried and how many requests the
+// device was done with when it came. A spoilt reply can reach the engine
+// other than the device meant it: on a busy machine the line or the port's
+// reader may be held up long enough to join the two parts of a split reply,
+// or to cut a reply from the noise before it, into a delivery that begins
+// with the whole reply, which the engine rightly takes; or to make the
+// answer late, when the engine has given up on it, whatever it says.
 class Deliveries {
 public:
-    // Watches the port from now on, before the device has put a byte on
-    // the line; the port's handler still gets every delivery.
-    void Watch(TComm32& port)
+    // Watches the port from now on, before the device has put a byte on the
+    // line; the port's handler still gets every delivery. requestsDone tells
+    // how many requests the device is done with.
+    void Watch(TComm32& port, std::function<std::size_t()> requestsDone)
     {
-        Ends.clear();
-        port.OnReceiveData = [this, handler = port.OnReceiveData](const std::uint8_t* data, std::uint16_t count) {
-            Ends.push_back((Ends.empty() ? 0 : Ends.back()) + count);
+        Seen.clear();
+        port.OnReceiveData = [this, handler = port.OnReceiveData, done = std::move(requestsDone)](
+                                 const std::uint8_t* data, std::uint16_t count) {
+            Seen.push_back({Delivered() + count, done()});
             handler(data, count);
         };
     }
 
     // How many of the device's bytes have reached the engine.
-    std::size_t Delivered() const { return Ends.empty() ? 0 : Ends.back(); }
+    std::size_t Delivered() const { return Seen.empty() ? 0 : Seen.back().end; }
 
     // Waits until all the device said in answer to the requests of its log
     // that misbehaved has reached the engine.
@@ -51,28 +55,40 @@ public:
         std::size_t said = 0;
         for (const peers::Request& r : log)
             if (r.fault)
-                said = std::max(said, r.replyTo);
+                said = std::max(said, r.answerTo);
         return peers::WaitUntil([&] { return Delivered() >= said; }, std::chrono::seconds(20),
                                 [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
     }
 
-    // Whether the device's answer to a spoilt request reached the engine so
-    // that it cannot be taken for a good reply: no delivery began with the
-    // whole reply as meant. False while its bytes are still on their way.
-    bool Spoilt(const peers::Request& r) const
+    // Whether the engine's handling of a request that misbehaved decides
+    // anything: all the device said in answer reached the engine before the
+    // device was done with a later request, which the engine sends only once
+    // it has judged this one, and reached it spoilt: no delivery began with
+    // the whole reply as meant. False while the answer is on its way.
+    bool Decides(const peers::Request& r) const
     {
+        if (Delivered() < r.answerTo)
+            return false;
+        if (r.answerTo > r.answerFrom) {
+            const auto last =
+                std::find_if(Seen.begin(), Seen.end(), [&](const Delivery& d) { return d.end >= r.answerTo; });
+            if (last->done > r.number + 1)
+                return false;
+        }
         if (r.replyTo == r.replyFrom)
             return true;
-        if (Delivered() < r.replyTo)
-            return false;
-        for (std::size_t i = 0; i < Ends.size(); ++i)
-            if ((i == 0 ? 0 : Ends[i - 1]) == r.replyFrom)
-                return Ends[i] < r.replyTo;
+        for (std::size_t i = 0; i < Seen.size(); ++i)
+            if ((i == 0 ? 0 : Seen[i - 1].end) == r.replyFrom)
+                return Seen[i].end < r.replyTo;
         return true;
     }
 
 private:
-    std::vector<std::size_t> Ends; // where each delivery ended among the device's bytes
+    struct Delivery {
+        std::size_t end;  // where it ended among the device's bytes
+        std::size_t done; // requests the device was done with when it came
+    };
+    std::vector<Delivery> Seen;
 };
 
 class PanelWindow {
@@ -89,7 +105,7 @@ public:
         platform::SetMessageBoxHook([](const platform::MessageBoxCall&) { return platform::MsgResult::Ok; });
         form = std::make_unique<TForm1>();
         form->Timer1->setInterval(Tick);
-        got.Watch(form->LocalPort);
+        got.Watch(form->LocalPort, [this] { return panel ? panel->RequestsDone() : 0; });
     }
     void Stop()
     {
