@@ -104,11 +104,12 @@ class KeypadLinkTest : public QObject {
     bool TakenByteByByte(std::uint8_t code, int from, int to) const
     {
         std::map<int, int> asked, needed;
-        for (const peers::Request& r : keypad->Requests()) {
+        const auto log = keypad->Requests();
+        for (const peers::Request& r : log) {
             if (r.code != code)
                 continue;
             ++asked[r.address];
-            if (r.fault && got.Decides(r))
+            if (r.fault && got.Decides(r, log))
                 needed[r.address] = 2;
         }
         for (int a = from; a < to; ++a)
@@ -125,7 +126,7 @@ class KeypadLinkTest : public QObject {
     {
         const auto log = keypad->Requests();
         return std::any_of(log.begin(), log.end(), [&](const peers::Request& r) {
-            return r.code == code && r.fault == kind && got.Decides(r);
+            return r.code == code && r.fault == kind && got.Decides(r, log);
         });
     }
 

@@ -103,7 +103,7 @@ class PanelLinkTest : public QObject, PanelWindow {
                 continue;
             ++tried[*r->fault];
             const bool askedAgain = std::any_of(r + 1, log.end(), At(r->code, r->address));
-            if (!got.Decides(*r)) {
+            if (!got.Decides(*r, log)) {
                 tookAWholeOne = tookAWholeOne || !askedAgain;
                 continue;
             }
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(Image(0, mm::GprsAreaEnd), Slice(memory, 0, mm::GprsAreaEnd));
         QCOMPARE(Image(mm::GprsAreaEnd, mm::ImageSize), imageTail);
         const Judged j = Judge();
-        QCOMPARE(j.wrong, QStringList());
+        QVERIFY2(j.wrong.isEmpty(), qPrintable(j.wrong.join("; ")));
         QVERIFY(ConnectionCheckGoesOn());
         SkipWhenUndecided(j);
     }
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(panel->Memory(), AfterWrite(memory));
         QCOMPARE(panel->InstallCode(), std::uint16_t(0x4321));
         const Judged j = Judge();
-        QCOMPARE(j.wrong, QStringList());
+        QVERIFY2(j.wrong.isEmpty(), qPrintable(j.wrong.join("; ")));
         QVERIFY(ConnectionCheckGoesOn());
         SkipWhenUndecided(j);
     }
@@ -202,7 +202,7 @@ private slots:
         const QDateTime set(QDate(2000 + c[0], c[1] + 1, c[2] + 1), QTime(c[3], c[4], c[5]));
         QVERIFY(std::abs(set.secsTo(QDateTime::currentDateTime())) < 10);
         const Judged j = Judge();
-        QCOMPARE(j.wrong, QStringList());
+        QVERIFY2(j.wrong.isEmpty(), qPrintable(j.wrong.join("; ")));
         QVERIFY(ConnectionCheckGoesOn());
         SkipWhenUndecided(j);
     }
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(Image(0, 1278), Slice(beforeJournal, 0, 1278));
         QCOMPARE(Image(2048, mm::ImageSize), Slice(beforeJournal, 2048, mm::ImageSize));
         const Judged j = Judge();
-        QCOMPARE(j.wrong, QStringList());
+        QVERIFY2(j.wrong.isEmpty(), qPrintable(j.wrong.join("; ")));
         QVERIFY(ConnectionCheckGoesOn());
         SkipWhenUndecided(j);
     }

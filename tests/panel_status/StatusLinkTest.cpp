@@ -163,27 +163,29 @@ private slots:
                       {Misbehaviour::Lost, 0x0E},       {Misbehaviour::SplitReply, 0x13},
                       {Misbehaviour::SplitReply, 0x17}};
         std::map<Misbehaviour, int> decided;
+        std::size_t spoilt = 0; // where in the stand-in's log
         for (const auto& f : faults) {
             const char* name = peers::MisbehaviourName(f.kind);
             const int errorsBefore = errorTicks;
             rig->panel.Misbehave(f.kind, 1, [poll = f.poll](const Request& r) { return r.code == poll; });
-            // the spoilt poll, all the stand-in said to it, and the request
-            // the engine sent after it
+            // the poll spoilt after the one before, all the stand-in said to
+            // it, and the request the engine sent after it
             std::vector<Request> log;
-            std::size_t spoilt = 0;
+            const std::size_t before = spoilt;
             QVERIFY2(PanelOnPty::RunEvents([&] {
                 log = rig->panel.Requests();
-                const auto r = std::find_if(log.begin(), log.end(), [](const Request& q) { return q.fault; });
+                const auto r = std::find_if(log.begin() + std::ptrdiff_t(before), log.end(),
+                                            [](const Request& q) { return q.fault; });
                 spoilt = std::size_t(r - log.begin());
                 return spoilt + 1 < log.size() && rig->got.Delivered() >= r->answerTo;
             }, 200), name);
             int& decisive = decided[f.kind];
-            if (rig->got.Decides(log[spoilt])) {
+            if (rig->got.Decides(log[spoilt], log)) {
                 ++decisive;
                 QVERIFY2(log[spoilt + 1].code == 0x0E, name);
                 QVERIFY2(errorTicks > errorsBefore, name);
             }
-            rig->panel.ClearRequests();
+            ++spoilt;
             QVERIFY2(PanelOnPty::RunEvents([&] { return rig->Status() == S(txt::statusTexts().OnLine); }, 200),
                      name);
         }

@@ -61,11 +61,14 @@ public:
     }
 
     // Whether the engine's handling of a request that misbehaved decides
-    // anything: all the device said in answer reached the engine before the
-    // device was done with a later request, which the engine sends only once
-    // it has judged this one, and reached it spoilt: no delivery began with
-    // the whole reply as meant. False while the answer is on its way.
-    bool Decides(const peers::Request& r) const
+    // anything: all the device said in answer reached the engine in time,
+    // before the device was done with a later request (which the engine
+    // sends only once it has judged this one), and spoilt: no delivery began
+    // with the whole reply as meant; and no whole reply to an earlier request
+    // of its code began a delivery meanwhile, late, which the engine may
+    // rightly take for the answer when the request carries no address to
+    // tell them apart. False while the answer is on its way.
+    bool Decides(const peers::Request& r, const std::vector<peers::Request>& log) const
     {
         if (Delivered() < r.answerTo)
             return false;
@@ -75,12 +78,12 @@ public:
             if (last->done > r.number + 1)
                 return false;
         }
-        if (r.replyTo == r.replyFrom)
-            return true;
-        for (std::size_t i = 0; i < Seen.size(); ++i)
-            if ((i == 0 ? 0 : Seen[i - 1].end) == r.replyFrom)
-                return Seen[i].end < r.replyTo;
-        return true;
+        if (Whole(r))
+            return false;
+        return std::none_of(log.begin(), log.end(), [&](const peers::Request& e) {
+            const Delivery* d = Whole(e);
+            return e.code == r.code && d && d->done > e.number + 1 && d->done >= r.number && d->done <= r.number + 1;
+        });
     }
 
 private:
@@ -89,6 +92,18 @@ private:
         std::size_t done; // requests the device was done with when it came
     };
     std::vector<Delivery> Seen;
+
+    // The delivery that began with the whole reply as meant to a request,
+    // if one did.
+    const Delivery* Whole(const peers::Request& r) const
+    {
+        if (r.replyTo == r.replyFrom)
+            return nullptr;
+        for (std::size_t i = 0; i < Seen.size(); ++i)
+            if ((i == 0 ? 0 : Seen[i - 1].end) == r.replyFrom)
+                return Seen[i].end >= r.replyTo ? &Seen[i] : nullptr;
+        return nullptr;
+    }
 };
 
 class PanelWindow {
