@@ -26,8 +26,8 @@ using peers::PanelStandIn;
 namespace {
 
 // Each process runs against a panel that answers well, and against one that
-// misbehaves in every way once on requests that follow each other: every one
-// of those is asked again.
+// misbehaves in every way on requests that follow each other: every one of
+// those whose spoilt answer reached the engine in time is asked again.
 void Faults()
 {
     QTest::addColumn<bool>("faults");
