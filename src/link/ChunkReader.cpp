@@ -31,10 +31,10 @@ TWait TChunkReader::CollectChunk()
         const TWait waited = Line.WaitForByte(lastByte + ChunkSilence);
         if (waited == TWait::Closed || waited == TWait::Failed)
             return waited;
-        const std::size_t before = Taken;
-        if (!Drain())
+        const std::optional<std::size_t> taken = Drain();
+        if (!taken)
             return TWait::Failed;
-        if (Taken != before) {
+        if (*taken > 0) {
             lastByte = Line.Now();
         } else if (waited == TWait::Silent) {
             Flush();
@@ -43,18 +43,19 @@ TWait TChunkReader::CollectChunk()
     }
 }
 
-// Takes everything that waits on the line, cutting chunks at 10000 bytes;
-// false when the line is gone.
-bool TChunkReader::Drain()
+// Takes everything that waits on the line, cutting chunks at 10000 bytes:
+// how many bytes it took, none when the line is gone.
+std::optional<std::size_t> TChunkReader::Drain()
 {
+    std::size_t taken = 0;
     for (;;) {
         const std::ptrdiff_t n = Line.Take(Buffer.data() + Have, ChunkLimit - Have);
         if (n < 0)
-            return false;
+            return std::nullopt;
         if (n == 0)
-            return true;
+            return taken;
         Have += std::size_t(n);
-        Taken += std::size_t(n);
+        taken += std::size_t(n);
         if (Have == ChunkLimit)
             Flush();
     }

@@ -54,12 +54,11 @@ public:
 
 private:
     TReceiveLine::TWait CollectChunk();
-    bool Drain();
+    std::optional<std::size_t> Drain();
     void Flush();
 
     TReceiveLine& Line;
     TDeliver Deliver;
     std::vector<std::uint8_t> Buffer = std::vector<std::uint8_t>(ChunkLimit);
-    std::size_t Have = 0;  // bytes of the chunk being collected
-    std::size_t Taken = 0; // bytes taken in all
+    std::size_t Have = 0; // bytes of the chunk being collected
 };

@@ -7,6 +7,7 @@
 #include "config/ConfigFile.h"
 #include "config/Users.h"
 #include "platform/IniFile.h"
+#include "peers/PtyLine.h"
 #include "platform/SafeFile.h"
 #include "support/TempWinDir.h"
 
@@ -36,17 +37,8 @@ bool InSystemCall(pid_t thread, long call)
     return now >> running && running == call;
 }
 
-// Waits for what another thread is about to do; a minute for a busy machine.
-bool WaitUntil(const std::function<bool()>& done)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+// What another thread is about to do comes within a minute on a busy machine.
+constexpr auto Patience = std::chrono::minutes(1);
 } // namespace
 
 // This program's fsync is the real one, watched on its way: a test may look at
@@ -213,9 +205,9 @@ TEST(Save, AWriteInterruptedByASignalGoesOn)
     bool heldInWrite = false, brokenOff = false;
     std::size_t drained = 0;
     std::thread reader([&] {
-        heldInWrite = WaitUntil([&] { return InSystemCall(writerThread, SYS_write); });
+        heldInWrite = peers::WaitUntil([&] { return InSystemCall(writerThread, SYS_write); }, Patience);
         pthread_kill(writer, SIGUSR1);
-        brokenOff = WaitUntil([] { return signalled.load(); });
+        brokenOff = peers::WaitUntil([] { return signalled.load(); }, Patience);
         char buffer[4096];
         while (drained < filled + 1000) {
             const ssize_t n = read(pipe[0], buffer, sizeof buffer);

@@ -13,6 +13,7 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/SpinEdit.h"
 #include "platform/qt/StatusBar.h"
+#include "support/Deliveries.h"
 #include "support/PanelWindow.h"
 #include "support/TempWinDir.h"
 #include "ui/MainWindow.h"
@@ -98,9 +99,8 @@ class KeypadLinkTest : public QObject {
 
     // Whether every address from..to - 1 was asked for byte by byte, and
     // asked again when its reply reached the engine spoilt and in time (see
-    // Deliveries::Decides). A busy machine
-    // may delay a reply past its two ticks and so send more blocks byte by
-    // byte; that is allowed.
+    // Deliveries::Decides). A busy machine may delay a reply past its two
+    // ticks and so send more blocks byte by byte; that is allowed.
     bool TakenByteByByte(std::uint8_t code, int from, int to) const
     {
         std::map<int, int> asked, needed;

@@ -3,6 +3,7 @@
 #include "link/qt/Comm32.h"
 #include "peers/PtyLine.h"
 #include "support/CoreApp.h"
+#include "support/RunQueue.h"
 #include "support/TempWinDir.h"
 
 #include <QCoreApplication>
@@ -43,16 +44,11 @@ public:
     std::chrono::nanoseconds Since() const { return Total() - start; }
 
 private:
-    // the second figure of a thread's schedstat: time spent waiting on a run queue
     std::chrono::nanoseconds Total() const
     {
         std::chrono::nanoseconds total{0};
-        for (pid_t thread : threads) {
-            std::ifstream schedstat("/proc/self/task/" + std::to_string(thread) + "/schedstat");
-            long long running = 0, waiting = 0;
-            if (thread != 0 && schedstat >> running >> waiting)
-                total += std::chrono::nanoseconds(waiting);
-        }
+        for (pid_t thread : threads)
+            total += RunQueueWait(thread);
         return total;
     }
 

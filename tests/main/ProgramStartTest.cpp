@@ -1,5 +1,6 @@
 // The two programs as real processes: only one copy of either edition runs at
 // a time, and a copy that was killed never blocks the next start.
+#include "peers/PtyLine.h"
 #include "support/TempWinDir.h"
 
 #include <gtest/gtest.h>
@@ -69,16 +70,7 @@ struct Program {
 constexpr auto Patience = 120s;
 
 // Waits for what a started copy is to do.
-bool WaitFor(const std::function<bool()>& done)
-{
-    const auto until = std::chrono::steady_clock::now() + Patience;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
+bool WaitFor(const std::function<bool()>& done) { return peers::WaitUntil(done, Patience); }
 
 bool Program::Ends()
 {

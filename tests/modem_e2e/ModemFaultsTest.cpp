@@ -71,7 +71,7 @@ private slots:
             const auto written = f.modem->Writes();
             const auto parts = ReplyChunks(written, ClockCheck);
             QCOMPARE(parts.size(), 2u);
-            QVERIFY(parts[1]->began - parts[0]->ended >= SplitPause);
+            QVERIFY(parts[1]->began - parts[0]->returned >= SplitPause);
             // The try decides when the port delivered the parts apart, each
             // less than 8 ticks after the one before (less a tenth, for a
             // timer that fires a little early): the eighth tick after a chunk

@@ -7,7 +7,7 @@
 #include "peers/PanelStandIn.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/StatusBar.h"
-#include "support/PanelWindow.h"
+#include "support/Deliveries.h"
 #include "support/TempWinDir.h"
 #include "ui/MainWindow.h"
 

@@ -383,9 +383,8 @@ void LocalStandIn::Reply(const Request& request, const std::vector<std::uint8_t>
     case Misbehaviour::Late: {
         std::unique_lock lock(Mutex);
         const auto delay = LateDelay;
-        const std::size_t done = Done;
         lock.unlock();
-        Held.push_back({std::chrono::steady_clock::now() + delay, done, reply});
+        Held.push_back({std::chrono::steady_clock::now() + delay, request.number, reply});
         break;
     }
     case Misbehaviour::Lost:

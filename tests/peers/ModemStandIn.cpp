@@ -55,7 +55,7 @@ void ModemStandIn::Send(const std::vector<PeerOutput>& outputs)
         if (!WritePaced(Line, o.bytes, o.fromPanel ? ByteTimeAt(LineRate) : std::chrono::nanoseconds(0), StopFd))
             return;
         std::lock_guard lock(Mutex);
-        Written.push_back({o.pause, began, std::chrono::steady_clock::now(), o.bytes});
+        Written.push_back({{o.bytes, began, std::chrono::steady_clock::now()}, o.pause});
     }
 }
 

@@ -33,11 +33,10 @@ public:
     }
 
     // What went back to the PC, one write for each output of the modem and
-    // panel: the pause it was to follow, when it went out, and its bytes.
-    struct Write {
+    // panel (a paced one as a whole): its bytes, when it went out, and the
+    // pause it was to follow.
+    struct Write : PtyLine::Written {
         std::chrono::milliseconds pause;
-        std::chrono::steady_clock::time_point began, ended;
-        std::vector<std::uint8_t> bytes;
     };
     std::vector<Write> Writes()
     {

@@ -3,6 +3,7 @@
 // What counts is the time its exit spends on anything but waiting for a CPU:
 // a busy machine may hold its threads up for long, a wait of its own is the
 // fault.
+#include "support/RunQueue.h"
 #include "support/TempWinDir.h"
 #include "ui/ProgramStartup.h"
 
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,16 +37,10 @@ int timesPipe = -1;
 ExitTimes times;
 Nanoseconds heldUpAtClose{0};
 
-// How long the calling thread has waited on a run queue so far (the second
-// figure of its schedstat). Only the thread that runs the exit counts: a wait
-// of its own, for a worker say, counts in full.
-Nanoseconds HeldUpSoFar()
-{
-    std::ifstream schedstat("/proc/thread-self/schedstat");
-    long long running = 0, waiting = 0;
-    schedstat >> running >> waiting;
-    return Nanoseconds(waiting);
-}
+// How long the calling thread has waited on a run queue so far. Only the
+// thread that runs the exit counts: a wait of its own, for a worker say,
+// counts in full.
+Nanoseconds HeldUpSoFar() { return RunQueueWait(gettid()); }
 
 // Runs in the program as its application starts: closes the main window a
 // moment after it is up.
