@@ -12,8 +12,10 @@ unset QT_QPA_PLATFORM
 
 # One X server for both editions. It picks a display no other server holds
 # and names it once it takes connections, so parallel test runs, or a server
-# of an earlier run still on its way out, never share one with it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# of an earlier run still on its way out, never share one with it. It must not
+# reset when its last client leaves, as an X server does by default: a program
+# or a look for its window that connects meanwhile would be turned away.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null; rm -rf "$work"' EXIT
 while [ ! -s "$work/display" ] && kill -0 $server 2>/dev/null; do sleep 0.1; done
