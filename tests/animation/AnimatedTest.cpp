@@ -2,6 +2,7 @@
 // frame change is told, playing once forwards and backwards, an interval
 // that starts it late, and what it paints.
 #include "controls/Animated.h"
+#include "support/QtTestMain.h"
 
 #include <QSignalSpy>
 #include <QImage>
@@ -147,5 +148,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AnimatedTest)
+VELOR_QTEST_MAIN(AnimatedTest)
 #include "AnimatedTest.moc"

@@ -1,6 +1,7 @@
 // The modem wait window offscreen, in both editions: its caption, the book
 // that turns while it is open, and "&STOP", Esc and the close box closing it.
 #include "controls/Animated.h"
+#include "support/QtTestMain.h"
 #include "text/Edition.h"
 #include "text/ModemTexts.h"
 #include "ui/FormDownload.h"
@@ -65,5 +66,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WaitWindowTest)
+VELOR_QTEST_MAIN(WaitWindowTest)
 #include "WaitWindowTest.moc"

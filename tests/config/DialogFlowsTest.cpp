@@ -14,6 +14,7 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/SpinEdit.h"
 #include "support/HangGuard.h"
+#include "support/QtTestMain.h"
 #include "support/TempWinDir.h"
 #include "text/ConfigTexts.h"
 #include "text/Edition.h"
@@ -619,5 +620,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DialogFlowsTest)
+VELOR_QTEST_MAIN(DialogFlowsTest)
 #include "DialogFlowsTest.moc"

@@ -1,5 +1,6 @@
 #include "config/CfgImage.h"
 #include "platform/qt/SpinEdit.h"
+#include "support/QtTestMain.h"
 #include "ui/editor/Bindings.h"
 
 #include <QCheckBox>
@@ -111,5 +112,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SpinEditTest)
+VELOR_QTEST_MAIN(SpinEditTest)
 #include "SpinEditTest.moc"

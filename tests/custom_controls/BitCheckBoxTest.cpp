@@ -1,4 +1,5 @@
 #include "controls/BitCheckBox.h"
+#include "support/QtTestMain.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -288,5 +289,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BitCheckBoxTest)
+VELOR_QTEST_MAIN(BitCheckBoxTest)
 #include "BitCheckBoxTest.moc"

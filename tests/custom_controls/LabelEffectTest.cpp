@@ -1,4 +1,5 @@
 #include "controls/LabelEffect.h"
+#include "support/QtTestMain.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -392,5 +393,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LabelEffectTest)
+VELOR_QTEST_MAIN(LabelEffectTest)
 #include "LabelEffectTest.moc"

@@ -3,6 +3,7 @@
 #include "platform/qt/ExtPageControl.h"
 #include "platform/qt/SpinEdit.h"
 #include "support/FormFixture.h"
+#include "support/QtTestMain.h"
 #include "ui/editor/ConfigEditor.h"
 #include "ui/editor/pages/PhonePage.h"
 
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditorImageTest)
+VELOR_QTEST_MAIN(EditorImageTest)
 #include "EditorImageTest.moc"

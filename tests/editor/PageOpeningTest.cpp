@@ -1,6 +1,7 @@
 #include "support/EditorPageTest.h"
 
 #include "platform/qt/ExtPageControl.h"
+#include "support/QtTestMain.h"
 #include "ui/MainWindow.h"
 #include "ui/ModemLink.h"
 #include "ui/editor/ConfigEditor.h"
@@ -128,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PageOpeningTest)
+VELOR_QTEST_MAIN(PageOpeningTest)
 #include "PageOpeningTest.moc"

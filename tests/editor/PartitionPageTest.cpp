@@ -3,6 +3,7 @@
 #include "config/CfgImage.h"
 #include "config/ImageCodec.h"
 #include "platform/qt/ExtPageControl.h"
+#include "support/QtTestMain.h"
 #include "text/Edition.h"
 #include "ui/editor/ConfigEditor.h"
 #include "ui/editor/MaskStrip.h"
@@ -216,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PartitionPageTest)
+VELOR_QTEST_MAIN(PartitionPageTest)
 #include "PartitionPageTest.moc"

@@ -1,6 +1,7 @@
 #include "support/EditorPageTest.h"
 
 #include "config/CfgImage.h"
+#include "support/QtTestMain.h"
 #include "ui/editor/ConfigEditor.h"
 #include "ui/editor/EditorPage.h"
 
@@ -79,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SelectorTest)
+VELOR_QTEST_MAIN(SelectorTest)
 #include "SelectorTest.moc"

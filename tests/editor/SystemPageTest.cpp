@@ -1,6 +1,7 @@
 #include "support/EditorPageTest.h"
 
 #include "config/CfgImage.h"
+#include "support/QtTestMain.h"
 #include "text/Edition.h"
 
 #include <memory>
@@ -149,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SystemPageTest)
+VELOR_QTEST_MAIN(SystemPageTest)
 #include "SystemPageTest.moc"

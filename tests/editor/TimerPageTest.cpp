@@ -1,6 +1,7 @@
 #include "support/EditorPageTest.h"
 
 #include "config/CfgImage.h"
+#include "support/QtTestMain.h"
 #include "text/Edition.h"
 #include "ui/editor/ConfigEditor.h"
 
@@ -154,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TimerPageTest)
+VELOR_QTEST_MAIN(TimerPageTest)
 #include "TimerPageTest.moc"

@@ -2,6 +2,7 @@
 
 #include "config/CfgImage.h"
 #include "platform/qt/ExtPageControl.h"
+#include "support/QtTestMain.h"
 #include "text/Edition.h"
 #include "ui/editor/ConfigEditor.h"
 #include "ui/editor/EditorPage.h"
@@ -256,5 +257,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ZonePageTest)
+VELOR_QTEST_MAIN(ZonePageTest)
 #include "ZonePageTest.moc"

@@ -1,5 +1,6 @@
 #include "support/EditorPageTest.h"
 #include "config/CfgImage.h"
+#include "support/QtTestMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,5 +173,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeypadPageTest)
+VELOR_QTEST_MAIN(KeypadPageTest)
 #include "KeypadPageTest.moc"

@@ -1,6 +1,7 @@
 #include "support/EditorPageTest.h"
 #include "config/CfgImage.h"
 #include "platform/qt/ExtPageControl.h"
+#include "support/QtTestMain.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -320,5 +321,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OutputPageTest)
+VELOR_QTEST_MAIN(OutputPageTest)
 #include "OutputPageTest.moc"

@@ -1,5 +1,6 @@
 #include "support/EditorPageTest.h"
 #include "config/CfgImage.h"
+#include "support/QtTestMain.h"
 #include "ui/editor/ConfigEditor.h"
 
 #include <QCheckBox>
@@ -118,5 +119,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UartPageTest)
+VELOR_QTEST_MAIN(UartPageTest)
 #include "UartPageTest.moc"

@@ -1,5 +1,6 @@
 #include "support/EditorPageTest.h"
 #include "config/CfgImage.h"
+#include "support/QtTestMain.h"
 #include "ui/editor/ConfigEditor.h"
 
 #include <QCheckBox>
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UserCodePageTest)
+VELOR_QTEST_MAIN(UserCodePageTest)
 #include "UserCodePageTest.moc"

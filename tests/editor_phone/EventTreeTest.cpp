@@ -2,6 +2,7 @@
 
 #include "config/CfgImage.h"
 #include "config/EventCodes.h"
+#include "support/QtTestMain.h"
 
 #include <cstring>
 
@@ -166,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EventTreeTest)
+VELOR_QTEST_MAIN(EventTreeTest)
 #include "EventTreeTest.moc"

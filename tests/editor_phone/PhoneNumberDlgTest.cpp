@@ -2,6 +2,7 @@
 
 #include "config/CfgImage.h"
 #include "config/ImageCodec.h"
+#include "support/QtTestMain.h"
 #include "ui/editor/PhoneNumberDlg.h"
 
 #include <QPushButton>
@@ -221,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PhoneNumberDlgTest)
+VELOR_QTEST_MAIN(PhoneNumberDlgTest)
 #include "PhoneNumberDlgTest.moc"

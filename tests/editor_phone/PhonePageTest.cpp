@@ -2,6 +2,7 @@
 
 #include "config/CfgImage.h"
 #include "platform/IniFile.h"
+#include "support/QtTestMain.h"
 
 #include <QPushButton>
 #include <QTabBar>
@@ -396,5 +397,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PhonePageTest)
+VELOR_QTEST_MAIN(PhonePageTest)
 #include "PhonePageTest.moc"

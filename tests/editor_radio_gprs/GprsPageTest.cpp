@@ -1,6 +1,7 @@
 #include "support/EditorPageTest.h"
 
 #include "config/CfgImage.h"
+#include "support/QtTestMain.h"
 #include "ui/editor/ConfigEditor.h"
 #include "ui/editor/EditorAPN.h"
 
@@ -313,5 +314,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GprsPageTest)
+VELOR_QTEST_MAIN(GprsPageTest)
 #include "GprsPageTest.moc"

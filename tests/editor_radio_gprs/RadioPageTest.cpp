@@ -3,6 +3,7 @@
 #include "config/CfgImage.h"
 #include "config/ImageCodec.h"
 #include "platform/qt/ExtPageControl.h"
+#include "support/QtTestMain.h"
 #include "ui/editor/ConfigEditor.h"
 
 #include <QGroupBox>
@@ -252,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RadioPageTest)
+VELOR_QTEST_MAIN(RadioPageTest)
 #include "RadioPageTest.moc"

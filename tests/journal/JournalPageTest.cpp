@@ -2,6 +2,7 @@
 
 #include "config/CfgImage.h"
 #include "platform/qt/ExtPageControl.h"
+#include "support/QtTestMain.h"
 #include "ui/editor/ConfigEditor.h"
 
 #include <QPlainTextEdit>
@@ -108,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(JournalPageTest)
+VELOR_QTEST_MAIN(JournalPageTest)
 #include "JournalPageTest.moc"

@@ -15,6 +15,7 @@
 #include "platform/qt/StatusBar.h"
 #include "support/Deliveries.h"
 #include "support/PanelWindow.h"
+#include "support/QtTestMain.h"
 #include "support/TempWinDir.h"
 #include "ui/MainWindow.h"
 #include "ui/lcd/LcdKeypadTab.h"
@@ -234,8 +235,8 @@ private slots:
         // byte by byte, each byte whose reply came split asked again
         QVERIFY(TakenByteByByte(0x02, 48, 96));
         if (!Decided(0x02, Misbehaviour::SplitReply))
-            QSKIP("the machine was too busy to bring the engine any reply split in two in time: whether a "
-                  "byte is asked again after one is undecided");
+            VELOR_QSKIP("the machine was too busy to bring the engine any reply split in two in time: whether a "
+                        "byte is asked again after one is undecided");
     }
 
     // A keypad that spoils a block's acknowledgement and two bytes' is still
@@ -255,10 +256,10 @@ private slots:
         QVERIFY(got.Await(keypad->Requests()));
         QVERIFY(TakenByteByByte(0x03, 2032, 2048));
         if (!Decided(0x03, Misbehaviour::Noise))
-            QSKIP("the machine was too busy to bring the engine any reply after noise in time: whether a "
-                  "byte is asked again after one is undecided");
+            VELOR_QSKIP("the machine was too busy to bring the engine any reply after noise in time: whether a "
+                        "byte is asked again after one is undecided");
     }
 };
 
-QTEST_MAIN(KeypadLinkTest)
+VELOR_QTEST_MAIN(KeypadLinkTest)
 #include "KeypadLinkTest.moc"

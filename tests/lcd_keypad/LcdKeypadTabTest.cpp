@@ -11,6 +11,7 @@
 #include "platform/qt/ClickLabel.h"
 #include "platform/qt/ExtPageControl.h"
 #include "platform/qt/Shell.h"
+#include "support/QtTestMain.h"
 #include "ui/lcd/LcdKeypadTab.h"
 #include "ui/lcd/NameEditorDlg.h"
 
@@ -429,5 +430,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LcdKeypadTabTest)
+VELOR_QTEST_MAIN(LcdKeypadTabTest)
 #include "LcdKeypadTabTest.moc"

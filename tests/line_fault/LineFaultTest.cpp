@@ -8,6 +8,7 @@
 #include "platform/ComPorts.h"
 #include "platform/qt/StatusBar.h"
 #include "support/PanelWindow.h"
+#include "support/QtTestMain.h"
 #include "text/PortTexts.h"
 
 #include <QScopedValueRollback>
@@ -145,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LineFaultTest)
+VELOR_QTEST_MAIN(LineFaultTest)
 #include "LineFaultTest.moc"

@@ -7,6 +7,7 @@
 #include "platform/ComPorts.h"
 #include "platform/IniFile.h"
 #include "platform/qt/MessageBox.h"
+#include "support/QtTestMain.h"
 #include "support/ScriptedBoxes.h"
 #include "support/TempWinDir.h"
 
@@ -284,5 +285,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ConnectionDialogsTest)
+VELOR_QTEST_MAIN(ConnectionDialogsTest)
 #include "ConnectionDialogsTest.moc"

@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/StatusBar.h"
+#include "support/QtTestMain.h"
 #include "support/ScriptedBoxes.h"
 #include "support/TempWinDir.h"
 #include "text/Edition.h"
@@ -246,5 +247,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LinkWindowTest)
+VELOR_QTEST_MAIN(LinkWindowTest)
 #include "LinkWindowTest.moc"

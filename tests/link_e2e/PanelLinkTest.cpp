@@ -7,6 +7,7 @@
 #include "platform/qt/ExtPageControl.h"
 #include "platform/qt/StatusBar.h"
 #include "support/PanelWindow.h"
+#include "support/QtTestMain.h"
 #include "text/LinkTexts.h"
 #include "ui/HardwareTestTab.h"
 #include "ui/ObjectTab.h"
@@ -125,8 +126,9 @@ class PanelLinkTest : public QObject, PanelWindow {
     void SkipWhenUndecided(const Judged& j)
     {
         if (!j.undecided.isEmpty())
-            QSKIP(qPrintable("the machine was too busy to bring the engine any reply spoilt the way "
-                             + j.undecided.join(" or ") + " in time: whether it asks again after one is undecided"));
+            VELOR_QSKIP(qPrintable("the machine was too busy to bring the engine any reply spoilt the way "
+                                   + j.undecided.join(" or ")
+                                   + " in time: whether it asks again after one is undecided"));
     }
 
     // After a process the engine is back in its connection check.
@@ -285,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PanelLinkTest)
+VELOR_QTEST_MAIN(PanelLinkTest)
 #include "PanelLinkTest.moc"

@@ -4,6 +4,7 @@
 // may come from another block.
 #include "platform/qt/ExtPageControl.h"
 #include "support/PanelWindow.h"
+#include "support/QtTestMain.h"
 #include "ui/ObjectTab.h"
 #include "ui/editor/ConfigEditor.h"
 
@@ -74,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LatePanelTest)
+VELOR_QTEST_MAIN(LatePanelTest)
 #include "LatePanelTest.moc"

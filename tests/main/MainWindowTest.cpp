@@ -5,6 +5,7 @@
 #include "platform/qt/SpinEdit.h"
 #include "support/FormFixture.h"
 #include "support/HangGuard.h"
+#include "support/QtTestMain.h"
 #include "support/ScriptedBoxes.h"
 #include "support/TempWinDir.h"
 #include "text/Edition.h"
@@ -326,5 +327,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+VELOR_QTEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"

@@ -3,6 +3,8 @@
 // at the end.
 #include "ModemLinkFixture.h"
 
+#include "support/QtTestMain.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -89,10 +91,10 @@ private slots:
                 return;
             }
         }
-        QSKIP("in every try the line joined the parts the stand-in wrote 200 ms apart, or held the second back "
-              "as long as the engine waits for more");
+        VELOR_QSKIP("in every try the line joined the parts the stand-in wrote 200 ms apart, or held the second back "
+                    "as long as the engine waits for more");
     }
 };
 
-QTEST_MAIN(ModemFaultsTest)
+VELOR_QTEST_MAIN(ModemFaultsTest)
 #include "ModemFaultsTest.moc"

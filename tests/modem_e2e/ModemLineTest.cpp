@@ -5,6 +5,8 @@
 // hung up at the end.
 #include "ModemLinkFixture.h"
 
+#include "support/QtTestMain.h"
+
 using M = peers::ModemMisbehaviour;
 
 class ModemLineTest : public QObject {
@@ -47,9 +49,9 @@ private slots:
                 }))
                 return;
         }
-        QSKIP("in every try the line delivered apart the CONNECT and hello the stand-in wrote back to back");
+        VELOR_QSKIP("in every try the line delivered apart the CONNECT and hello the stand-in wrote back to back");
     }
 };
 
-QTEST_MAIN(ModemLineTest)
+VELOR_QTEST_MAIN(ModemLineTest)
 #include "ModemLineTest.moc"

@@ -5,6 +5,7 @@
 
 #include "config/MemoryMap.h"
 #include "platform/qt/SpinEdit.h"
+#include "support/QtTestMain.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -166,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ModemLinkTest)
+VELOR_QTEST_MAIN(ModemLinkTest)
 #include "ModemLinkTest.moc"

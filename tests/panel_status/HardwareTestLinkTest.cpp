@@ -2,6 +2,7 @@
 // pseudo-terminal, from the page's buttons to its result labels.
 #include "PanelOnPty.h"
 
+#include "support/QtTestMain.h"
 #include "ui/HardwareTestTab.h"
 
 #include <QAction>
@@ -53,5 +54,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HardwareTestLinkTest)
+VELOR_QTEST_MAIN(HardwareTestLinkTest)
 #include "HardwareTestLinkTest.moc"

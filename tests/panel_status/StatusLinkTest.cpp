@@ -5,6 +5,7 @@
 
 #include "platform/qt/ExtPageControl.h"
 #include "platform/qt/Shape.h"
+#include "support/QtTestMain.h"
 #include "text/StatusTexts.h"
 #include "ui/HardwareTestTab.h"
 #include "ui/StatusTab.h"
@@ -201,12 +202,12 @@ private slots:
 
         for (const auto& [kind, n] : decided)
             if (n == 0)
-                QSKIP(qPrintable(QString("the machine was too busy to bring the engine any poll's reply spoilt "
-                                         "the way ")
-                                 + peers::MisbehaviourName(kind)
-                                 + " in time: whether the cycle starts again after one is undecided"));
+                VELOR_QSKIP(qPrintable(QString("the machine was too busy to bring the engine any poll's reply spoilt "
+                                               "the way ")
+                                       + peers::MisbehaviourName(kind)
+                                       + " in time: whether the cycle starts again after one is undecided"));
     }
 };
 
-QTEST_MAIN(StatusLinkTest)
+VELOR_QTEST_MAIN(StatusLinkTest)
 #include "StatusLinkTest.moc"

@@ -5,6 +5,7 @@
 #include "platform/qt/ExtPageControl.h"
 #include "platform/qt/Shape.h"
 #include "support/FormFixture.h"
+#include "support/QtTestMain.h"
 #include "text/Edition.h"
 #include "ui/AboutBox.h"
 #include "ui/HardwareTestTab.h"
@@ -319,5 +320,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StatusPagesTest)
+VELOR_QTEST_MAIN(StatusPagesTest)
 #include "StatusPagesTest.moc"

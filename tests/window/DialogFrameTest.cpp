@@ -2,6 +2,7 @@
 // edition's language, and room for the whole title.
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/QtTranslations.h"
+#include "support/QtTestMain.h"
 #include "text/Edition.h"
 
 #include <QApplication>
@@ -92,5 +93,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DialogFrameTest)
+VELOR_QTEST_MAIN(DialogFrameTest)
 #include "DialogFrameTest.moc"

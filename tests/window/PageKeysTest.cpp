@@ -3,6 +3,7 @@
 // click raises.
 #include "platform/qt/ExtPageControl.h"
 #include "support/FormFixture.h"
+#include "support/QtTestMain.h"
 #include "ui/MainWindow.h"
 
 #include <QSignalSpy>
@@ -121,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PageKeysTest)
+VELOR_QTEST_MAIN(PageKeysTest)
 #include "PageKeysTest.moc"
