@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -171,19 +170,24 @@ TEST(StartupSettings, FileThatCannotBeWrittenStillStartsWithTheDefaults)
     EXPECT_EQ(s.Switch, "+++");
 }
 
+// The file is in a read-only folder inside the Windows directory, which is
+// opened to the account that starts.
 TEST(StartupSettings, ReadOnlyFileStillStartsWithTheValuesRead)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only files";
     Start start;
+    const std::string folder = start.dir.file("read-only");
+    start.path = folder + "/q_link.ini";
+    mkdir(folder.c_str(), 0755);
     TempWinDir::write(start.path, "[Communication]\nVELOR<->Modem=1200\nPhoneTab=1\n");
-    chmod(start.dir.path().c_str(), 0555);
-    platform::IniFile ini(start.path);
-    const auto s = ReadStartupSettings(ini, "/d", start.ports.hooks());
-    chmod(start.dir.path().c_str(), 0755);
-    EXPECT_EQ(s.VelorModem, 1200);
-    EXPECT_TRUE(s.PhoneTab);
-    EXPECT_EQ(s.WriteError, "Unable to write to " + start.path);
+    chmod(folder.c_str(), 0555);
+    AsAnotherUser(start.dir, [&] {
+        platform::IniFile ini(start.path);
+        const auto s = ReadStartupSettings(ini, "/d", start.ports.hooks());
+        EXPECT_EQ(s.VelorModem, 1200);
+        EXPECT_TRUE(s.PhoneTab);
+        EXPECT_EQ(s.WriteError, "Unable to write to " + start.path);
+    });
+    chmod(folder.c_str(), 0755);
     EXPECT_EQ(start.file(), "[Communication]\nVELOR<->Modem=1200\nPhoneTab=1\n");
 }
 

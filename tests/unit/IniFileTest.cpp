@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <functional>
 
@@ -111,22 +110,26 @@ TEST(IniFile, FileInAPlaceThatCannotHoldOneRaises)
     }
 }
 
+// The folder is one inside the Windows directory, which is opened to the
+// account that writes.
 TEST(IniFile, ReadOnlyFolderRaisesAndKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     TempWinDir dir;
-    const auto path = dir.file("x.ini");
+    const auto folder = dir.file("read-only");
+    const auto path = folder + "/x.ini";
+    mkdir(folder.c_str(), 0755);
     TempWinDir::write(path, "[s]\na=1\n");
-    chmod(dir.path().c_str(), 0555);
-    IniFile ini(path);
-    try {
-        ini.WriteInteger("s", "a", 2);
-        FAIL() << "no error raised";
-    } catch (const platform::EIniFileException& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
-    }
-    chmod(dir.path().c_str(), 0755);
+    chmod(folder.c_str(), 0555);
+    AsAnotherUser(dir, [&] {
+        IniFile ini(path);
+        try {
+            ini.WriteInteger("s", "a", 2);
+            FAIL() << "no error raised";
+        } catch (const platform::EIniFileException& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+        }
+    });
+    chmod(folder.c_str(), 0755);
     EXPECT_EQ(TempWinDir::read(path), "[s]\na=1\n");
 }
 
