@@ -49,11 +49,14 @@ std::optional<std::size_t> TChunkReader::Drain()
 {
     std::size_t taken = 0;
     for (;;) {
+        const auto now = Line.Now();
         const std::ptrdiff_t n = Line.Take(Buffer.data() + Have, ChunkLimit - Have);
         if (n < 0)
             return std::nullopt;
         if (n == 0)
             return taken;
+        if (Have == 0)
+            Began = now;
         Have += std::size_t(n);
         taken += std::size_t(n);
         if (Have == ChunkLimit)
@@ -64,6 +67,6 @@ std::optional<std::size_t> TChunkReader::Drain()
 void TChunkReader::Flush()
 {
     if (Have > 0)
-        Deliver(Buffer.data(), Have);
+        Deliver(Buffer.data(), Have, Began);
     Have = 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/LineClock.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +20,7 @@ constexpr std::size_t ChunkLimit = 10000;
 // from a script of bytes on a clock of its own.
 class TReceiveLine {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = LineClock;
     enum class TWait { Byte, Silent, Closed, Failed };
 
     virtual ~TReceiveLine() = default;
@@ -40,10 +42,16 @@ public:
 // pause under 50 ms never ends a chunk. A reader held up past its 50 ms looks
 // at the line once more before it ends the chunk: bytes that came meanwhile
 // belong to it, the line was not silent. A chunk also ends at 10000 bytes.
+//
+// Each chunk goes out with the moment the reader took its first byte off the
+// line. A chunk reaches its receiver at the earliest 50 ms after its last
+// byte, so the receiver may have sent a request meanwhile; what began before
+// that request went out cannot be its answer.
 class TChunkReader {
 public:
     enum class TEnd { Closed, Failed };
-    using TDeliver = std::function<void(const std::uint8_t* data, std::size_t count)>;
+    using TDeliver =
+        std::function<void(const std::uint8_t* data, std::size_t count, LineTime began)>;
 
     TChunkReader(TReceiveLine& line, TDeliver deliver);
 
@@ -61,4 +69,5 @@ private:
     TDeliver Deliver;
     std::vector<std::uint8_t> Buffer = std::vector<std::uint8_t>(ChunkLimit);
     std::size_t Have = 0; // bytes of the chunk being collected
+    LineTime Began; // when its first byte was taken
 };

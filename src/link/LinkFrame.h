@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/LineClock.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -37,6 +39,14 @@ struct LinkFrames {
     int TxLength = 0; // 2 + n, without the checksum
     std::vector<std::uint8_t> RxFrame;
     std::uint8_t RxReady = 0;
+    // When the request was handed to the port, and when the port took the
+    // first byte of the delivery in RxFrame.
+    LineTime TxSent{};
+    LineTime RxBegan{};
+
+    // The delivery began after the request went out; one that was on the
+    // line before cannot be its answer.
+    bool RxAfterRequest() const { return RxBegan >= TxSent; }
 
     // Copies the template of a code into TxFrame.
     void LoadTemplate(std::uint8_t code);

@@ -48,7 +48,9 @@ const LocalEngine::Step* LocalEngine::FindIn(std::span<const Step> steps, int st
     return it == steps.end() ? nullptr : &*it;
 }
 
-void LocalEngine::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count)
+// A delivery that began before the request last sent replaces RxFrame and is
+// logged all the same, but no step takes it for the answer.
+void LocalEngine::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count, LineTime began)
 {
     switch (state_.LinkMode) {
     case 0:
@@ -61,8 +63,9 @@ void LocalEngine::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t cou
     default: // no process listens
         return;
     }
-    replies_.Received(data, count);
+    replies_.Received(data, count, began);
     frames_.RxFrame.assign(data, data + count);
+    frames_.RxBegan = began;
     frames_.RxReady = 1;
 }
 
@@ -86,7 +89,8 @@ void LocalEngine::Send()
 void LocalEngine::SendFrame()
 {
     frames_.Complete();
-    replies_.Sent(frames_.TxFrame.data(), frames_.TxLength);
+    frames_.TxSent = window_.LineNow();
+    replies_.Sent(frames_.TxFrame.data(), frames_.TxLength, frames_.TxSent);
     Log(TxLogLine(frames_.TxFrame.data(), frames_.TxLength));
     window_.SendLocal(frames_.TxFrame.data(), frames_.TxLength + 1);
 }
@@ -99,10 +103,12 @@ void LocalEngine::Log(const std::string& line)
 }
 
 // A reply too short for the positions its step reads counts as missing, so
-// no step reads past what the panel sent.
+// no step reads past what the panel sent; so does one that was on the line
+// before the request went out.
 bool LocalEngine::Valid(std::uint8_t code, int lastRead) const
 {
-    return frames_.RxReady == 1 && frames_.CheckReply(code) && frames_.ReplyReaches(lastRead);
+    return frames_.RxReady == 1 && frames_.RxAfterRequest() && frames_.CheckReply(code)
+           && frames_.ReplyReaches(lastRead);
 }
 
 // A reply must also be the answer to the request at hand, not a late one to

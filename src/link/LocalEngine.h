@@ -30,6 +30,8 @@ public:
     virtual void AddLogLine(const std::string& line) = 0;
     // SendBytes of LocalPort; with no open port the bytes go nowhere
     virtual void SendLocal(const std::uint8_t* data, int count) = 0;
+    // the clock on which LocalPort notes when a delivery began
+    virtual LineTime LineNow() const { return LineClock::now(); }
     virtual LocalTime Now() const = 0;
 
     // the status tab TabSheet15: what one poll's reply repaints
@@ -51,8 +53,9 @@ public:
     LocalEngine(LocalLinkState& state, LocalLinkWindow& window);
 
     void Timer1Timer();
-    // LocalPort's delivery of one received chunk.
-    void Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count);
+    // LocalPort's delivery of one received chunk, whose first byte the port
+    // took off the line at `began`.
+    void Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count, LineTime began);
 
     const LinkFrames& frames() const { return frames_; }
     const StatusView& statusView() const { return statusView_; }

@@ -20,6 +20,18 @@ bool CarriesNoData(const std::uint8_t* frame, std::size_t count)
     return count > 1 && frame[1] == 0;
 }
 
+// A whole reply with a good checksum that has room for an address before its
+// data: its echo, else -1.
+int EchoOf(const std::uint8_t* frame, std::size_t count)
+{
+    if (count < 2 || frame[1] < 2 || count < std::size_t(frame[1]) + 3)
+        return -1;
+    std::uint8_t x = 0;
+    for (std::size_t i = 0; i < std::size_t(frame[1]) + 2; ++i)
+        x ^= frame[i];
+    return frame[frame[1] + 2] == (0xFF ^ x) ? AddressOf(frame, count) : -1;
+}
+
 } // namespace
 
 void ReplyCheck::Tick()
@@ -28,14 +40,20 @@ void ReplyCheck::Tick()
     std::erase_if(pending_, [this](const Pending& p) { return tick_ - p.tick > LateLimit; });
 }
 
-void ReplyCheck::Sent(const std::uint8_t* frame, int length)
+void ReplyCheck::Sent(const std::uint8_t* frame, int length, LineTime at)
 {
     const int code = frame[0] & 0x7F;
-    if (code != code_)
+    if (code != code_) {
         echo_ = Echo::Unknown;
+        asked_.clear();
+        echoes_.clear();
+    }
     code_ = code;
-    block_[std::size_t(code)] = AddressOf(frame, std::size_t(length));
-    pending_.push_back({code, block_[std::size_t(code)], tick_});
+    sentAt_ = at;
+    const int block = block_[std::size_t(code)] = AddressOf(frame, std::size_t(length));
+    if (block >= 0)
+        ++asked_[block];
+    pending_.push_back({code, block, tick_, at});
     takenByEarlier_ = 0;
     deliveryAnswers_ = false;
 }
@@ -51,26 +69,32 @@ bool ReplyCheck::OfThisBlock(const Pending& p) const
 }
 
 // Every frame of the request's code that the delivery begins with, back to
-// back, is a reply to some request of that code; the oldest owed by an
-// earlier block comes first.
-void ReplyCheck::Received(const std::uint8_t* data, std::size_t count)
+// back, is a reply to some request of that code sent before the delivery
+// began; the oldest owed by an earlier block comes first. A delivery that
+// began before the request last sent answers nothing.
+void ReplyCheck::Received(const std::uint8_t* data, std::size_t count, LineTime began)
 {
     deliveryAnswers_ = false;
+    const bool sinceRequest = began >= sentAt_;
+    const auto sentBefore = [began](const Pending& p) { return p.at <= began; };
     bool first = true;
     for (std::size_t at = 0; code_ >= 0 && at < count && data[at] == code_;) {
+        CountEcho(data + at, count - at);
         bool answers = false;
-        const auto earlier = std::find_if(pending_.begin(), pending_.end(),
-                                          [this](const Pending& p) { return OfEarlierBlock(p); });
+        const auto earlier = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
+            return OfEarlierBlock(p) && sentBefore(p);
+        });
         if (earlier != pending_.end()) {
             pending_.erase(earlier);
-            ++takenByEarlier_;
+            if (sinceRequest)
+                ++takenByEarlier_;
         } else if (const auto mine = std::find_if(pending_.begin(), pending_.end(),
-                                                  [this](const Pending& p) { return OfThisBlock(p); });
+                                                  [&](const Pending& p) { return OfThisBlock(p) && sentBefore(p); });
                    mine != pending_.end()) {
             pending_.erase(mine);
             // A reply with data is taken only when no reply since the
             // request went to an earlier one: either might be the late one.
-            answers = takenByEarlier_ == 0 || CarriesNoData(data + at, count - at);
+            answers = sinceRequest && (takenByEarlier_ == 0 || CarriesNoData(data + at, count - at));
         }
         // else none is owed: a late reply to a request taken as lost
         if (first)
@@ -80,6 +104,12 @@ void ReplyCheck::Received(const std::uint8_t* data, std::size_t count)
             break;
         at += std::size_t(data[at + 1]) + 3;
     }
+}
+
+void ReplyCheck::CountEcho(const std::uint8_t* frame, std::size_t count)
+{
+    if (const int echo = EchoOf(frame, count); echo >= 0)
+        ++echoes_[echo];
 }
 
 bool ReplyCheck::Answers(const std::vector<std::uint8_t>& reply, const std::uint8_t* request, int length)
@@ -92,11 +122,17 @@ bool ReplyCheck::Answers(const std::vector<std::uint8_t>& reply, const std::uint
     if (!deliveryAnswers_)
         return false;
     if (carriesEcho && echo_ == Echo::Unknown) {
-        // a zero address echoed proves nothing: a panel may put zeros there
-        if (!echoed)
+        const int echo = AddressOf(reply.data(), reply.size());
+        if (echoed) {
+            // a zero address echoed proves nothing: a panel may put zeros there
+            if (address != 0)
+                echo_ = Echo::Echoed;
+        } else if (echoes_[echo] > asked_[echo]) {
+            // more replies carry it than were asked for: not an echo
             echo_ = Echo::Other;
-        else if (address != 0)
-            echo_ = Echo::Echoed;
+        } else {
+            return false; // perhaps a late reply to the address it echoes
+        }
     }
     return true;
 }

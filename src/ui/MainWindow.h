@@ -48,7 +48,7 @@ public:
 
     // The local link: its engine ticks on Timer1 and takes LocalPort's deliveries.
     void Timer1Timer();
-    void Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count);
+    void Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count, LineTime began);
     void ComboBox1Change();
     void SpeedButton1Click();
     void SpeedButton2Click();

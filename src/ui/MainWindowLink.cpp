@@ -46,8 +46,8 @@ void TForm1::CreatePorts()
 {
     LocalPort.PortNumber = 0;
     LocalPort.BaudRate = 4800;
-    LocalPort.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count) {
-        Comm321ReceiveData(data, count);
+    LocalPort.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count, LineTime began) {
+        Comm321ReceiveData(data, count, began);
     };
     LocalPort.ByteSize = 8;
     LocalPort.Parity = 0;
@@ -102,9 +102,9 @@ void TForm1::ConnectLink()
 
 void TForm1::Timer1Timer() { Engine.Timer1Timer(); }
 
-void TForm1::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count)
+void TForm1::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count, LineTime began)
 {
-    Engine.Comm321ReceiveData(data, count);
+    Engine.Comm321ReceiveData(data, count, began);
 }
 
 // --- the starters

@@ -24,7 +24,8 @@ void TForm1::ConnectModem()
 {
     ModemLink = new TModemLink(*this);
     ModemEngine& engine = ModemLink->Engine;
-    ModemPort.OnReceiveData = [&engine](const std::uint8_t* data, std::uint16_t count) {
+    // modem packets carry their command and tag, which tell the answer
+    ModemPort.OnReceiveData = [&engine](const std::uint8_t* data, std::uint16_t count, LineTime) {
         engine.Modem321ReceiveData(data, count);
     };
     platform::ConnectTicks(ModemTimer, this, [&engine] { engine.ModemTimerTimer(); });

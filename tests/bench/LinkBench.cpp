@@ -28,9 +28,9 @@ BenchLink::BenchLink(int comPort, int linkMode)
 {
     port.PortNumber = comPort;
     port.BaudRate = LineSpeed;
-    port.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count) {
+    port.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count, LineTime began) {
         window.bytesOnWire += count;
-        engine.Comm321ReceiveData(data, count);
+        engine.Comm321ReceiveData(data, count, began);
     };
     port.OpenPort();
     state.LinkMode = linkMode;

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t at = 1;
     while (at < size) {
         const std::size_t length = std::min<std::size_t>(data[at], size - at - 1);
-        engine.Comm321ReceiveData(data + at + 1, std::uint16_t(length));
+        engine.Comm321ReceiveData(data + at + 1, std::uint16_t(length), LineClock::now());
         engine.Timer1Timer();
         at += 1 + length;
     }

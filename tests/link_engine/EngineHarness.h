@@ -2,13 +2,17 @@
 
 // The engine driven tick by tick: a window that records what the engine
 // shows, and a scripted panel that answers each request from its own memory
-// between two ticks, or misbehaves on the requests a test names.
+// between two ticks, or misbehaves on the requests a test names. The line has
+// a clock of the test's own: tick n runs at n times TickTime, and a reply
+// comes on the line just after the request it is delivered after, unless a
+// test says when.
 
 #include "config/CfgImage.h"
 #include "link/LocalEngine.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -16,6 +20,12 @@
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
+using namespace std::chrono_literals;
+
+constexpr auto TickTime = 200ms;
+// The line's clock starts well after its epoch, where a request never sent
+// stands.
+constexpr LineTime LineStart = LineTime{} + 1h;
 
 inline Bytes Frame(std::uint8_t code, const Bytes& payload)
 {
@@ -33,6 +43,8 @@ public:
     std::vector<std::string> statuses;  // every panel 0 text, in order
     std::vector<std::string> memo;      // the lines of Memo2
     std::vector<Bytes> sent;            // every request, in order
+    std::vector<LineTime> sentAt;       // when each was handed to the port
+    LineTime lineNow = LineStart;
     int refreshes = 0;
     int selectorResets = 0;
     std::vector<StatusPaint> paints;         // what each status reply repainted
@@ -50,7 +62,12 @@ public:
     int LogLineCount() const override { return int(memo.size()); }
     void ClearLog() override { memo.clear(); }
     void AddLogLine(const std::string& line) override { memo.push_back(line); }
-    void SendLocal(const std::uint8_t* data, int count) override { sent.emplace_back(data, data + count); }
+    void SendLocal(const std::uint8_t* data, int count) override
+    {
+        sent.emplace_back(data, data + count);
+        sentAt.push_back(lineNow);
+    }
+    LineTime LineNow() const override { return lineNow; }
     LocalTime Now() const override { return now; }
     void PaintStatus(const StatusPaint& paint) override { paints.push_back(paint); }
     bool TestBoxChecked(std::size_t test) const override { return testBoxes[test]; }
@@ -124,8 +141,17 @@ template <class Device> struct DeviceRig {
     bool connected = true;
     // answers in place of the scripted panel when set; nothing: silent
     std::function<std::optional<Bytes>(const Bytes& request)> answer;
-    std::map<int, int> lateBy;             // by request number: ticks its reply comes late
-    std::multimap<int, Bytes> heldReplies; // by the tick after which they come
+    // By request number: ticks its reply comes late, and when it came on the
+    // line, counted from the request.
+    std::map<int, int> lateBy;
+    std::map<int, std::chrono::milliseconds> onLineAfter;
+    // By request number: its reply sent once more, that many ticks late and
+    // on the line that long after the request.
+    struct Copy {
+        int late;
+        std::chrono::milliseconds onLineAfter;
+    };
+    std::map<int, Copy> copies;
     int tickCount = 0;
 
     // One tick; a request sent in it is answered before the next tick, or
@@ -133,24 +159,33 @@ template <class Device> struct DeviceRig {
     void Tick()
     {
         const std::size_t before = window.sent.size();
+        window.lineNow = LineStart + TickTime * tickCount;
         engine.Timer1Timer();
         ++tickCount;
         if (connected && window.sent.size() != before) {
             const int number = int(window.sent.size()) - 1;
             const Bytes& request = window.sent.back();
             if (auto reply = answer ? answer(request) : device.Answer(number, request)) {
-                if (const auto late = lateBy.find(number); late != lateBy.end())
-                    heldReplies.emplace(tickCount + late->second, *reply);
-                else
-                    Deliver(*reply);
+                const auto late = lateBy.find(number);
+                Hold(late == lateBy.end() ? 0 : late->second, *reply, OnLine(number, onLineAfter.find(number)));
+                if (const auto copy = copies.find(number); copy != copies.end())
+                    Hold(copy->second.late, *reply, window.sentAt.back() + copy->second.onLineAfter);
             }
         }
-        for (auto due = heldReplies.begin(); due != heldReplies.end() && due->first <= tickCount;) {
-            Deliver(due->second);
-            due = heldReplies.erase(due);
+        // the replies of this tick first, then those held for it
+        std::stable_partition(held.begin(), held.end(), [this](const Held& h) { return h.sentIn == tickCount; });
+        std::stable_sort(held.begin(), held.end(), [](const Held& a, const Held& b) { return a.due < b.due; });
+        while (!held.empty() && held.front().due <= tickCount) {
+            Deliver(held.front().reply, held.front().began);
+            held.erase(held.begin());
         }
     }
-    void Deliver(const Bytes& reply) { engine.Comm321ReceiveData(reply.data(), std::uint16_t(reply.size())); }
+    // A delivery whose first byte came at `began`, by default just after the
+    // request last sent.
+    void Deliver(const Bytes& reply, std::optional<LineTime> began = {})
+    {
+        engine.Comm321ReceiveData(reply.data(), std::uint16_t(reply.size()), began.value_or(window.lineNow + 1ms));
+    }
 
     // Ticks from a process's first state while `busy` holds for LinkState;
     // the number of ticks taken.
@@ -163,6 +198,26 @@ template <class Device> struct DeviceRig {
             ++ticks;
         } while (busy(state.LinkState) && ticks < limit);
         return ticks;
+    }
+
+private:
+    struct Held {
+        int due; // the tick after which it comes
+        int sentIn;
+        Bytes reply;
+        std::optional<LineTime> began;
+    };
+    std::vector<Held> held;
+
+    std::optional<LineTime> OnLine(int number, std::map<int, std::chrono::milliseconds>::const_iterator after) const
+    {
+        if (after == onLineAfter.end())
+            return std::nullopt;
+        return window.sentAt[std::size_t(number)] + after->second;
+    }
+    void Hold(int late, const Bytes& reply, std::optional<LineTime> began)
+    {
+        held.push_back({tickCount + late, tickCount, reply, began});
     }
 };
 

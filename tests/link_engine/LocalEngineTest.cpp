@@ -42,7 +42,7 @@ TEST_F(LocalEngineTest, DeliveriesAreKeptLoggedOrDroppedByMode)
     for (const auto& c : cases) {
         EngineRig r;
         r.state.LinkMode = c.mode;
-        r.engine.Comm321ReceiveData(reply.data(), std::uint16_t(reply.size()));
+        r.Deliver(reply);
         EXPECT_EQ(r.engine.frames().RxReady, c.kept ? 1 : 0) << "mode " << c.mode;
         EXPECT_EQ(r.engine.frames().RxFrame, c.kept ? reply : Bytes{}) << "mode " << c.mode;
         EXPECT_EQ(r.window.memo, c.logged ? std::vector<std::string>{"RxD = _06_03_41_42_43"}
@@ -279,4 +279,45 @@ TEST_F(LocalEngineTest, JournalReadKeepsOnly1278To2047)
     EXPECT_EQ(Image(2048, mm::ImageSize), Before(2048, mm::ImageSize));
     EXPECT_EQ(rig.window.status(), Edition("Načítanie denníka = 97 %", "Read journal = 97 %"));
     EXPECT_EQ(rig.window.refreshes, 1);
+}
+
+// A delivery that was on the line before the request went out is no reply in
+// any process, however whole: the step goes on as if nothing had come. One
+// that began after it, by as little as a millisecond, answers.
+TEST_F(LocalEngineTest, ADeliveryThatBeganBeforeTheRequestIsNoReplyInAnyProcess)
+{
+    const Bytes block16(18, 0x00);
+    const struct {
+        const char* process;
+        int mode, state;
+        Bytes payload;          // of the reply to the request the state sends
+        int answered, missing;  // LinkState after the next tick
+    } cases[] = {
+        {"connection check", 3, 0, {'V'}, 2, 0},
+        {"read", 3, 100, block16, 101, 102},
+        {"write", 3, 200, {}, 201, 211},
+        {"GPRS-area write", 3, 1200, {}, 1201, 1211},
+        {"clock", 3, 600, {}, 0, 600},
+        {"journal", 3, 700, block16, 701, 702},
+        {"keypad identify", 4, 300, {0x00, 'A'}, 302, 300},
+        {"keypad read", 4, 400, block16, 401, 402},
+        {"keypad write", 4, 500, {}, 501, 502},
+        {"status view", 6, 800, {}, 802, 800},
+        {"hardware test", 0, 0, {}, 2, 0},
+    };
+    for (const auto& c : cases) {
+        for (const auto began : {-1ms, 0ms, 1ms}) {
+            SCOPED_TRACE(std::string(c.process) + ", on the line " + std::to_string(began.count()) +
+                         " ms after the request");
+            EngineRig r;
+            r.connected = false;
+            r.state.LinkMode = c.mode;
+            r.state.LinkState = c.state;
+            r.Tick();
+            ASSERT_EQ(r.window.sent.size(), 1u);
+            r.Deliver(Frame(std::uint8_t(r.window.sent[0][0] & 0x7F), c.payload), r.window.sentAt[0] + began);
+            r.Tick();
+            EXPECT_EQ(r.state.LinkState, began < 0ms ? c.missing : c.answered);
+        }
+    }
 }

@@ -129,6 +129,7 @@ struct Case {
     std::vector<HoldUp> holdUps = {};
     std::optional<Time> failAt = std::nullopt; // else the close signal comes at 10 s
     std::optional<Time> closeAt = 10s;
+    std::vector<Time> began = {}; // when each delivery's first byte was taken, where a case says
 };
 
 // Runs the reader over a case's line until it ends, and checks each delivery
@@ -138,11 +139,16 @@ void Check(const Case& c)
     SCOPED_TRACE(c.name);
     ScriptedLine line(c.arrivals, c.holdUps, c.failAt ? std::nullopt : c.closeAt, c.failAt);
     std::vector<Delivery> delivered;
-    TChunkReader reader(line, [&](const std::uint8_t* data, std::size_t count) {
+    std::vector<Time> began;
+    TChunkReader reader(line, [&](const std::uint8_t* data, std::size_t count, LineTime first) {
         delivered.push_back({line.now, Bytes(data, data + count)});
+        began.push_back(first.time_since_epoch());
     });
     const TEnd end = reader.Run();
     EXPECT_EQ(delivered, c.delivered);
+    if (!c.began.empty()) {
+        EXPECT_EQ(began, c.began);
+    }
     EXPECT_EQ(end, c.failAt ? TEnd::Failed : TEnd::Closed);
 }
 
@@ -211,6 +217,28 @@ TEST(ChunkReaderTest, AReaderHeldUpTakesWhatCameMeanwhileIntoItsChunk)
          {{0ms, head}, {200ms, rest}},
          {{120ms, head}, {250ms, rest}},
          {{50ms, 70ms}}},
+    };
+    for (const Case& c : cases)
+        Check(c);
+}
+
+// Each chunk says when the reader took its first byte off the line: as it
+// came, or when a reader held up got to it.
+TEST(ChunkReaderTest, EachChunkSaysWhenItsFirstByteWasTaken)
+{
+    const Bytes burst = Pattern(12000);
+    const Bytes full(burst.begin(), burst.begin() + 10000), tail(burst.begin() + 10000, burst.end());
+    const Case cases[] = {
+        {"a chunk", {{10ms, First}}, {{60ms, First}}, {}, {}, 10s, {10ms}},
+        {"two chunks", {{10ms, First}, {80ms, Second}}, {{60ms, First}, {130ms, Second}}, {}, {}, 10s, {10ms, 80ms}},
+        {"the reader held up as the first byte came",
+         {{10ms, First}},
+         {{155ms, First}},
+         {{5ms, 100ms}},
+         {},
+         10s,
+         {105ms}},
+        {"a chunk cut at 10000 bytes", {{0ms, full}, {10ms, tail}}, {{0ms, full}, {60ms, tail}}, {}, {}, 10s, {0ms, 10ms}},
     };
     for (const Case& c : cases)
         Check(c);

@@ -17,23 +17,6 @@
 
 #include <unistd.h>
 
-// The id of this process's thread with the given name (the port's reader is
-// comm-read); 0 when there is none.
-inline pid_t ThreadNamed(const std::string& name)
-{
-    DIR* tasks = opendir("/proc/self/task");
-    pid_t found = 0;
-    while (dirent* task = tasks ? readdir(tasks) : nullptr) {
-        std::string comm;
-        std::getline(std::ifstream(std::string("/proc/self/task/") + task->d_name + "/comm"), comm);
-        if (comm == name)
-            found = pid_t(std::atol(task->d_name));
-    }
-    if (tasks)
-        closedir(tasks);
-    return found;
-}
-
 // How long the given threads of this process wait, ready to run, for a core
 // from now on: the time a loaded machine holds them up, as the scheduler
 // counts it. Zero where the system keeps no count.
@@ -74,7 +57,7 @@ public:
         ASSERT_TRUE(peers::LinkComPort(Port, target));
         port.PortNumber = Port;
         port.BaudRate = 4800;
-        port.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count) {
+        port.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count, LineTime) {
             chunks.emplace_back(data, data + count);
             terminators.push_back(data[count]);
         };

@@ -29,9 +29,9 @@ public:
     {
         Seen.clear();
         port.OnReceiveData = [this, handler = port.OnReceiveData, done = std::move(requestsDone)](
-                                 const std::uint8_t* data, std::uint16_t count) {
+                                 const std::uint8_t* data, std::uint16_t count, LineTime began) {
             Seen.push_back({Delivered() + count, done()});
-            handler(data, count);
+            handler(data, count, began);
         };
     }
 

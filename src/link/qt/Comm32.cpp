@@ -50,14 +50,16 @@ public:
 // A received chunk; the buffer belongs to the event and dies with it.
 class TPortDataEvent : public TPortEvent {
 public:
-    TPortDataEvent(int opening, const std::uint8_t* data, std::size_t count)
-        : TPortEvent(WM_PORT_DATA, opening), Buffer(new std::uint8_t[count + 1]), Count(std::uint16_t(count))
+    TPortDataEvent(int opening, const std::uint8_t* data, std::size_t count, LineTime began)
+        : TPortEvent(WM_PORT_DATA, opening), Buffer(new std::uint8_t[count + 1]), Count(std::uint16_t(count)),
+          Began(began)
     {
         std::memcpy(Buffer.get(), data, count);
         Buffer[count] = 0;
     }
     const std::unique_ptr<std::uint8_t[]> Buffer;
     const std::uint16_t Count;
+    const LineTime Began;
 };
 
 class TPortReadyEvent : public TPortEvent {
@@ -85,7 +87,7 @@ protected:
         switch (int(e->type())) {
         case WM_PORT_DATA: {
             auto* data = static_cast<TPortDataEvent*>(e);
-            Owner.HandleData(data->Opening, data->Buffer.get(), data->Count);
+            Owner.HandleData(data->Opening, data->Buffer.get(), data->Count, data->Began);
             return true;
         }
         case WM_PORT_FAULT:
@@ -147,7 +149,10 @@ struct TCommLine {
             delete e;
     }
     void PostFault() { Post(new TPortEvent(WM_PORT_FAULT, Opening)); }
-    void PostChunk(const std::uint8_t* data, std::size_t count) { Post(new TPortDataEvent(Opening, data, count)); }
+    void PostChunk(const std::uint8_t* data, std::size_t count, LineTime began)
+    {
+        Post(new TPortDataEvent(Opening, data, count, began));
+    }
 
     void MarkEnded(bool& flag)
     {
@@ -215,8 +220,8 @@ public:
         pthread_setname_np(pthread_self(), "comm-read");
         Line->Post(new TPortReadyEvent(Line->Opening, false));
         TPortReceiveLine receive(*Line);
-        TChunkReader reader(receive, [this](const std::uint8_t* data, std::size_t count) {
-            Line->PostChunk(data, count);
+        TChunkReader reader(receive, [this](const std::uint8_t* data, std::size_t count, LineTime began) {
+            Line->PostChunk(data, count, began);
         });
         // the line is gone (hung up, device removed): what came has gone out
         // before the report
@@ -508,10 +513,10 @@ bool TComm32::SendBytes(const void* Data, std::uint16_t Count)
     return true;
 }
 
-void TComm32::HandleData(int opening, const std::uint8_t* data, std::uint16_t count)
+void TComm32::HandleData(int opening, const std::uint8_t* data, std::uint16_t count, LineTime began)
 {
     if (Line && opening == Opening && OnReceiveData)
-        OnReceiveData(data, count);
+        OnReceiveData(data, count, began);
 }
 
 void TComm32::HandleFault(int opening)

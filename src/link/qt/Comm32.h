@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/LineClock.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,10 +44,11 @@ public:
     std::uint8_t StopBits = 0; // 0 one, 2 two
     std::uint8_t ByteSize = 8; // data bits, 5..8
 
-    // Called on the GUI thread once per received chunk. The bytes are followed
-    // by one zero byte that Count does not include; the buffer is freed when
-    // the handler returns, so a handler copies what it keeps.
-    std::function<void(const std::uint8_t* Data, std::uint16_t Count)> OnReceiveData;
+    // Called on the GUI thread once per received chunk, with the moment the
+    // reader took its first byte off the line. The bytes are followed by one
+    // zero byte that Count does not include; the buffer is freed when the
+    // handler returns, so a handler copies what it keeps.
+    std::function<void(const std::uint8_t* Data, std::uint16_t Count, LineTime Began)> OnReceiveData;
     // Called on the GUI thread when the reader or the writer of the current
     // opening meets a failure it cannot go on from (the line hung up, the
     // device vanished); that worker has ended, so nothing more is received, or
@@ -91,7 +94,7 @@ public:
 private:
     friend class TNotifyWindow;
     bool Open(const std::string& device);
-    void HandleData(int opening, const std::uint8_t* data, std::uint16_t count);
+    void HandleData(int opening, const std::uint8_t* data, std::uint16_t count, LineTime began);
     void HandleFault(int opening);
     void HandleReady(int opening, bool writer);
     void StartThreads();
