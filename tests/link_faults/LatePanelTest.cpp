@@ -4,12 +4,16 @@
 // may come from another block.
 #include "platform/qt/ExtPageControl.h"
 #include "support/PanelWindow.h"
+#include "support/RunQueue.h"
 #include "support/QtTestMain.h"
 #include "ui/ObjectTab.h"
 #include "ui/editor/ConfigEditor.h"
 
 #include <QTest>
 
+#include <thread>
+
+using namespace std::chrono_literals;
 using peers::Misbehaviour;
 using peers::PanelStandIn;
 
@@ -33,12 +37,28 @@ private slots:
     }
     void cleanup() { Stop(); }
 
-    void readStoresEveryBlockFromItsOwnReply()
+    // The panel's memory with the install code the engine reads under.
+    Bytes SetPanelMemory()
     {
         Bytes memory = Pattern(PanelStandIn::MemorySize, 7);
         memory[mm::InstallCode] = 0x71;
         memory[mm::InstallCode + 1] = 0x39;
         panel->SetMemory(0, memory);
+        return memory;
+    }
+
+    // The answer to the first request that matches, once the panel has given it.
+    std::optional<peers::Request> Answered(const peers::RequestMatch& match) const
+    {
+        for (const peers::Request& r : panel->Requests())
+            if (match(r))
+                return r;
+        return std::nullopt;
+    }
+
+    void readStoresEveryBlockFromItsOwnReply()
+    {
+        const Bytes memory = SetPanelMemory();
         const Bytes imageTail = Image(mm::GprsAreaEnd, mm::ImageSize);
         for (int address : {160, 1024, 2048})
             panel->Misbehave(Misbehaviour::Late, 1, At(0x0A, address));
@@ -48,6 +68,77 @@ private slots:
         QCOMPARE(Image(mm::GprsAreaEnd, mm::ImageSize), imageTail);
         for (int address : {160, 1024, 2048})
             QVERIFY(Sent(At(0x0A, address)) >= 2);
+    }
+
+    void aCopyOnTheLineBeforeTheNextRequestIsNeverItsAnswer_data()
+    {
+        QTest::addColumn<bool>("echoes");
+        QTest::newRow("a panel that echoes the address") << true;
+        QTest::newRow("a panel that puts zeros there") << false;
+    }
+
+    // The panel sends its reply to block 512 twice, the copy 145 ms after the
+    // request, and the first request for 528 is lost. Once the reply has
+    // reached the engine, the GUI thread is held until the port has taken
+    // the copy's first byte off the line, and the tick that asks 528 runs
+    // then: the copy, on the line before 528 was asked, reaches the engine
+    // after. It must not pass for 528's answer: 528 is asked again.
+    void aCopyOnTheLineBeforeTheNextRequestIsNeverItsAnswer()
+    {
+        QFETCH(bool, echoes);
+        const Bytes memory = SetPanelMemory();
+        if (!echoes)
+            panel->Misbehave(Misbehaviour::NoEcho, -1);
+        panel->Misbehave(Misbehaviour::Twice, 1, At(0x0A, 512));
+        panel->Misbehave(Misbehaviour::Lost, 1, At(0x0A, 528));
+
+        std::optional<LineTime> copyBegan, asked528;
+        const auto deliver = form->LocalPort.OnReceiveData;
+        form->LocalPort.OnReceiveData = [&](const std::uint8_t* data, std::uint16_t count, LineTime began) {
+            const std::size_t from = got.Delivered();
+            deliver(data, count, began);
+            const auto copy = Answered(At(0x0A, 512));
+            if (copy && from == copy->replyTo)
+                copyBegan = began;
+            if (copy && !asked528 && from < copy->replyTo && got.Delivered() >= copy->replyTo) {
+                const pid_t reader = ThreadNamed("comm-read");
+                peers::WaitUntil([&] { return BytesRead(reader) > copy->replyTo; }, 20s,
+                                 [] { std::this_thread::sleep_for(1ms); });
+                form->Timer1Timer();
+                if (form->Engine.frames().WordAt(2) == 528)
+                    asked528 = form->Engine.frames().TxSent;
+            }
+        };
+
+        QVERIFY(Run(form->TabSheet4->SpeedButton2, 160));
+        QCOMPARE(Image(0, mm::GprsAreaEnd), Slice(memory, 0, mm::GprsAreaEnd));
+        QVERIFY(Sent(At(0x0A, 528)) >= 2);
+        if (!copyBegan || !asked528 || *copyBegan >= *asked528)
+            VELOR_QSKIP("the machine was too busy to let the tick ask 528 while the copy was on the line and not "
+                        "yet handed over: whether that copy passes for 528's answer stays undecided");
+    }
+
+    void lateRepliesToBlockZeroAreNeverStoredAtTheNext_data()
+    {
+        QTest::addColumn<int>("late");
+        QTest::newRow("350 ms late") << 350;
+        QTest::newRow("400 ms late") << 400;
+    }
+
+    // The first two requests for block 0 are answered late, each after a
+    // later request, and the first request for 16 is lost: a late reply to 0,
+    // whose echo proves nothing, must not be stored at 16.
+    void lateRepliesToBlockZeroAreNeverStoredAtTheNext()
+    {
+        QFETCH(int, late);
+        const Bytes memory = SetPanelMemory();
+        panel->SetLateDelay(std::chrono::milliseconds(late));
+        panel->Misbehave(Misbehaviour::Late, 2, At(0x0A, 0));
+        panel->Misbehave(Misbehaviour::Lost, 1, At(0x0A, 16));
+
+        QVERIFY(Run(form->TabSheet4->SpeedButton2, 160));
+        QCOMPARE(Image(0, mm::GprsAreaEnd), Slice(memory, 0, mm::GprsAreaEnd));
+        QVERIFY(Sent(At(0x0A, 16)) >= 2);
     }
 
     // Each late acknowledgement comes while the request of the next block or

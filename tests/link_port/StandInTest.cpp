@@ -255,6 +255,37 @@ TEST_F(PanelTest, LateRepliesComeAfterLaterOnesAndLostRequestsAreNotCarriedOut)
     EXPECT_EQ(device.RequestCount(), 4u);
 }
 
+// A reply sent twice comes whole again, the copy no sooner than 145 ms after
+// the request; a read's reply without the echo has zeros where the address
+// was, also when it misbehaves otherwise, and nothing else changes.
+TEST_F(PanelTest, RepliesSentTwiceOrWithoutTheEcho)
+{
+    device.SetIdText("ABC");
+    device.SetMemory(0x0140, Block(0xA0));
+    const Bytes read = Frame({0x8A, 0x04, 0x01, 0x40, 0x71, 0x39});
+    const Bytes reply = Frame(Join({0x0A, 0x12, 0x01, 0x40}, Block(0xA0)));
+    const Bytes noEcho = Frame(Join({0x0A, 0x12, 0x00, 0x00}, Block(0xA0)));
+    const Bytes identified = {0x06, 0x03, 0x41, 0x42, 0x43, 0xBA};
+
+    device.Misbehave(Misbehaviour::Twice, 1);
+    const std::size_t before = device.Writes().size();
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(Ask(read), Join(reply, reply));
+    const auto writes = device.Writes();
+    auto copy = writes.begin() + std::ptrdiff_t(before);
+    for (std::size_t offset = 0; copy != writes.end() && offset < reply.size(); ++copy)
+        offset += copy->bytes.size();
+    ASSERT_NE(copy, writes.end());
+    EXPECT_GE(copy->began - asked, 145ms);
+    EXPECT_EQ(Ask(read), reply); // once only
+
+    device.Misbehave(Misbehaviour::NoEcho, -1);
+    device.Misbehave(Misbehaviour::Twice, 1);
+    EXPECT_EQ(Ask(read), Join(noEcho, noEcho));
+    EXPECT_EQ(Ask(read), noEcho);
+    EXPECT_EQ(Ask({0x86, 0x00, 0x79}), identified);
+}
+
 TEST_F(KeypadTest, AnswersIdentifyAndMemoryRequestsAndNothingElse)
 {
     device.SetIdText(0, "ABC");

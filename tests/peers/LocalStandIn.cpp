@@ -14,6 +14,10 @@ namespace {
 
 constexpr int TornRequestMs = 50;                     // a pause this long ends a request
 constexpr auto SplitPause = std::chrono::milliseconds(120);
+// A reply sent twice: the copy begins this long after the request came, in
+// time for the asker's next tick at 4800 bps and before it, so an asker that
+// has moved on gets it after its next request.
+constexpr auto CopyAfter = std::chrono::milliseconds(145);
 const std::vector<std::uint8_t> NoiseBytes = {0x55, 0xAA, 0x00, 0xFF, 0x86};
 
 // What a reply of `length` bytes answered so puts on the line as it is
@@ -29,6 +33,7 @@ OnTheLine AnswerOnTheLine(std::optional<Misbehaviour> fault, std::size_t length)
         return {length, 0};
     switch (*fault) {
     case Misbehaviour::SplitReply: return {length, 0};
+    case Misbehaviour::Twice: return {2 * length, 0};
     case Misbehaviour::Noise: return {NoiseBytes.size() + length, NoiseBytes.size()};
     case Misbehaviour::BadChecksum:
     case Misbehaviour::WrongCode: return {length, std::nullopt};
@@ -45,7 +50,15 @@ const struct {
     {Misbehaviour::SplitReply, "split"},  {Misbehaviour::WrongCode, "wrong-code"},
     {Misbehaviour::Noise, "noise"},       {Misbehaviour::HangUp, "hang-up"},
     {Misbehaviour::Late, "late"},         {Misbehaviour::Lost, "lost"},
+    {Misbehaviour::Twice, "twice"},       {Misbehaviour::NoEcho, "no-echo"},
 };
+
+// A read's reply, which begins with the address asked for.
+bool EchoesAddress(const Request& request, const std::vector<std::uint8_t>& payload)
+{
+    return request.address >= 0 && payload.size() > 2 && payload[0] == std::uint8_t(request.address >> 8)
+           && payload[1] == std::uint8_t(request.address);
+}
 
 std::uint8_t Checksum(const std::uint8_t* bytes, std::size_t count)
 {
@@ -303,6 +316,7 @@ void LocalStandIn::SendDueReplies()
 
 void LocalStandIn::Handle(const std::vector<std::uint8_t>& frame)
 {
+    const auto came = std::chrono::steady_clock::now();
     Request request;
     request.code = frame[0] & 0x7F;
     request.frame = frame;
@@ -312,10 +326,14 @@ void LocalStandIn::Handle(const std::vector<std::uint8_t>& frame)
     {
         std::lock_guard lock(Mutex);
         Decode(request);
-        Rule* rule = MatchingRule(request);
+        Rule* rule = MatchingRule(request, false);
         if (rule && rule->kind == Misbehaviour::Lost) {
             request.fault = Take(rule);
         } else if (auto payload = Answer(request)) {
+            if (Rule* noEcho = MatchingRule(request, true); noEcho && EchoesAddress(request, *payload)) {
+                Take(noEcho);
+                (*payload)[0] = (*payload)[1] = 0;
+            }
             reply = ReplyFrame(request.code, *payload);
             if (rule)
                 request.fault = Take(rule);
@@ -335,7 +353,7 @@ void LocalStandIn::Handle(const std::vector<std::uint8_t>& frame)
             Watch(request, reply, request.fault);
     }
     if (!reply.empty())
-        Reply(request, reply, request.fault);
+        Reply(request, reply, request.fault, came);
     std::lock_guard lock(Mutex);
     ++Done;
 }
@@ -343,7 +361,7 @@ void LocalStandIn::Handle(const std::vector<std::uint8_t>& frame)
 // A reply that cannot be written (the stand-in is being stopped, nobody
 // reads the line) is dropped; the next request gets its own.
 void LocalStandIn::Reply(const Request& request, const std::vector<std::uint8_t>& reply,
-                         std::optional<Misbehaviour> fault)
+                         std::optional<Misbehaviour> fault, std::chrono::steady_clock::time_point came)
 {
     if (!fault) {
         Send(reply);
@@ -387,15 +405,20 @@ void LocalStandIn::Reply(const Request& request, const std::vector<std::uint8_t>
         Held.push_back({std::chrono::steady_clock::now() + delay, request.number, reply});
         break;
     }
+    case Misbehaviour::Twice:
+        if (Send(reply) && PauseUntil(came + CopyAfter))
+            Send(reply);
+        break;
     case Misbehaviour::Lost:
+    case Misbehaviour::NoEcho:
         break;
     }
 }
 
-LocalStandIn::Rule* LocalStandIn::MatchingRule(const Request& request)
+LocalStandIn::Rule* LocalStandIn::MatchingRule(const Request& request, bool noEcho)
 {
     for (Rule& rule : Rules)
-        if (!rule.when || rule.when(request))
+        if ((rule.kind == Misbehaviour::NoEcho) == noEcho && (!rule.when || rule.when(request)))
             return &rule;
     return nullptr;
 }

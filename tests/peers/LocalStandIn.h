@@ -15,7 +15,9 @@ namespace peers {
 
 // Ways a device can misbehave when it replies. The request itself is still
 // carried out (a write is stored); only its reply goes wrong. Lost alone
-// stands for a request that never reached the device.
+// stands for a request that never reached the device. NoEcho goes with any
+// other: a reply takes the first NoEcho rule that applies besides the first
+// other one.
 enum class Misbehaviour {
     Silent,      // no reply
     BadChecksum, // the checksum's lowest bit flipped
@@ -26,6 +28,8 @@ enum class Misbehaviour {
     Late,        // the reply held back (SetLateDelay), and until a later request is
                  // answered: whoever asked had given up waiting for it before it came
     Lost,        // the request neither carried out nor answered
+    Twice,       // the reply, and once more 145 ms after the request came
+    NoEcho,      // a read's reply with zeros where it echoes the address
 };
 
 // One request as a device on the local link received it.
@@ -159,8 +163,9 @@ private:
     bool Holds(int address, std::size_t count) const;
     void Run();
     void Handle(const std::vector<std::uint8_t>& frame);
-    void Reply(const Request& request, const std::vector<std::uint8_t>& reply, std::optional<Misbehaviour> fault);
-    Rule* MatchingRule(const Request& request);
+    void Reply(const Request& request, const std::vector<std::uint8_t>& reply, std::optional<Misbehaviour> fault,
+               std::chrono::steady_clock::time_point came);
+    Rule* MatchingRule(const Request& request, bool noEcho);
     Misbehaviour Take(Rule* rule);
     int WaitForInput(int tornIn) const;
     bool Releasable(const HeldReply& held) const;
