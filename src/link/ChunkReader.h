@@ -50,8 +50,7 @@ public:
 class TChunkReader {
 public:
     enum class TEnd { Closed, Failed };
-    using TDeliver =
-        std::function<void(const std::uint8_t* data, std::size_t count, LineTime began)>;
+    using TDeliver = std::function<void(const std::uint8_t* data, std::size_t count, LineTime began)>;
 
     TChunkReader(TReceiveLine& line, TDeliver deliver);
 

@@ -1,5 +1,7 @@
 #include "link/ReplyCheck.h"
 
+#include "link/LinkFrame.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -26,10 +28,8 @@ int EchoOf(const std::uint8_t* frame, std::size_t count)
 {
     if (count < 2 || frame[1] < 2 || count < std::size_t(frame[1]) + 3)
         return -1;
-    std::uint8_t x = 0;
-    for (std::size_t i = 0; i < std::size_t(frame[1]) + 2; ++i)
-        x ^= frame[i];
-    return frame[frame[1] + 2] == (0xFF ^ x) ? AddressOf(frame, count) : -1;
+    const int n = frame[1];
+    return frame[n + 2] == FrameChecksum(frame, n + 2) ? AddressOf(frame, count) : -1;
 }
 
 } // namespace
