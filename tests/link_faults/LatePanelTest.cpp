@@ -47,8 +47,9 @@ private slots:
         return memory;
     }
 
-    // The answer to the first request that matches, once the panel has given it.
-    std::optional<peers::Request> Answered(const peers::RequestMatch& match) const
+    // The first request that matches in the panel's log, with where its
+    // answer lies among the bytes the panel put on the line.
+    std::optional<peers::Request> FirstLogged(const peers::RequestMatch& match) const
     {
         for (const peers::Request& r : panel->Requests())
             if (match(r))
@@ -97,7 +98,7 @@ private slots:
         form->LocalPort.OnReceiveData = [&](const std::uint8_t* data, std::uint16_t count, LineTime began) {
             const std::size_t from = got.Delivered();
             deliver(data, count, began);
-            const auto copy = Answered(At(0x0A, 512));
+            const auto copy = FirstLogged(At(0x0A, 512));
             if (copy && from == copy->replyTo)
                 copyBegan = began;
             if (copy && !asked528 && from < copy->replyTo && got.Delivered() >= copy->replyTo) {
