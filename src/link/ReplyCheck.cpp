@@ -71,7 +71,8 @@ bool ReplyCheck::OfThisBlock(const Pending& p) const
 // Every frame of the request's code that the delivery begins with, back to
 // back, is a reply to some request of that code sent before the delivery
 // began; the oldest owed by an earlier block comes first. A delivery that
-// began before the request last sent answers nothing.
+// began before the request last sent is refused by the engine whatever it
+// says, so it is not counted among the replies since that request.
 void ReplyCheck::Received(const std::uint8_t* data, std::size_t count, LineTime began)
 {
     deliveryAnswers_ = false;
@@ -94,7 +95,7 @@ void ReplyCheck::Received(const std::uint8_t* data, std::size_t count, LineTime 
             pending_.erase(mine);
             // A reply with data is taken only when no reply since the
             // request went to an earlier one: either might be the late one.
-            answers = sinceRequest && (takenByEarlier_ == 0 || CarriesNoData(data + at, count - at));
+            answers = takenByEarlier_ == 0 || CarriesNoData(data + at, count - at);
         }
         // else none is owed: a late reply to a request taken as lost
         if (first)

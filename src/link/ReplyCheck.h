@@ -16,11 +16,11 @@
 // next block's address, a write would count a block as written that the panel
 // never took. Three things tell the replies apart, as far as the link lets us:
 //
-// - A delivery that began before a request went out is not its answer. It
-//   reaches the engine 50 ms after its last byte at the earliest, and later
-//   still when the GUI thread is busy, so a reply on the line before the
-//   next request can arrive after it; it counts only for requests sent
-//   before it began.
+// - A delivery that began before a request went out is not its answer (the
+//   engine refuses it as no reply). It reaches the engine 50 ms after its
+//   last byte at the earliest, and later still when the GUI thread is busy,
+//   so a reply on the line before the next request can arrive after it; it
+//   counts only for requests sent before it began.
 // - A reply with two bytes before its data may echo the address of its
 //   request. Once an answer of a transfer has shown that the panel echoes
 //   (its echo equals a non-zero address asked for), a reply with another echo

@@ -167,7 +167,7 @@ template <class Device> struct DeviceRig {
             const Bytes& request = window.sent.back();
             if (auto reply = answer ? answer(request) : device.Answer(number, request)) {
                 const auto late = lateBy.find(number);
-                Hold(late == lateBy.end() ? 0 : late->second, *reply, OnLine(number, onLineAfter.find(number)));
+                Hold(late == lateBy.end() ? 0 : late->second, *reply, OnLine(number));
                 if (const auto copy = copies.find(number); copy != copies.end())
                     Hold(copy->second.late, *reply, window.sentAt.back() + copy->second.onLineAfter);
             }
@@ -209,8 +209,10 @@ private:
     };
     std::vector<Held> held;
 
-    std::optional<LineTime> OnLine(int number, std::map<int, std::chrono::milliseconds>::const_iterator after) const
+    // When the reply to a request came on the line, where the test says.
+    std::optional<LineTime> OnLine(int number) const
     {
+        const auto after = onLineAfter.find(number);
         if (after == onLineAfter.end())
             return std::nullopt;
         return window.sentAt[std::size_t(number)] + after->second;

@@ -8,6 +8,8 @@
 #include <dirent.h>
 #include <sys/types.h>
 
+// What the system counts of this process's threads: how long one waited for a
+// core, which one has a name, how much one has read.
 // How long a thread of this process has waited so far, ready to run, for a
 // core: the time a loaded machine held it up, as the scheduler counts it (the
 // second figure of its schedstat). Zero where the system keeps no count.
