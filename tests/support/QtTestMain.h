@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ExitCode.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -12,11 +14,6 @@ namespace velor_qtest {
 // Set by VELOR_QSKIP: Qt Test does not tell its caller that a case skipped.
 inline bool caseSkipped = false;
 
-inline int ExitCode(int failures)
-{
-    return failures == 0 && caseSkipped ? 77 : failures;
-}
-
 } // namespace velor_qtest
 
 // QSKIP, noted for the exit code.
@@ -26,12 +23,15 @@ inline int ExitCode(int failures)
         QSKIP(reason);                            \
     } while (false)
 
-// QTEST_MAIN of a Widgets test, ending with the exit code above.
-#define VELOR_QTEST_MAIN(TestObject)                                     \
-    int main(int argc, char* argv[])                                     \
-    {                                                                    \
-        QApplication app(argc, argv);                                    \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                         \
-        TestObject test;                                                 \
-        return velor_qtest::ExitCode(QTest::qExec(&test, argc, argv));   \
+// QTEST_MAIN of a Widgets test, ending with the exit code above. qExec
+// gives the number of failures, failing cleanup() calls among them, which may
+// be 77 itself.
+#define VELOR_QTEST_MAIN(TestObject)                                          \
+    int main(int argc, char* argv[])                                          \
+    {                                                                         \
+        QApplication app(argc, argv);                                         \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                              \
+        TestObject test;                                                      \
+        const bool failed = QTest::qExec(&test, argc, argv) != 0;             \
+        return velor_test::ExitCode(failed, velor_qtest::caseSkipped);        \
     }
