@@ -43,8 +43,10 @@ TWait TChunkReader::CollectChunk()
     }
 }
 
-// Takes everything that waits on the line, cutting chunks at 10000 bytes:
-// how many bytes it took, none when the line is gone.
+// Takes everything that waits on the line, cutting chunks at 10000 bytes, and
+// notes each read with the chunk it added to: how many bytes it took, none
+// when the line is gone. A read never runs past a chunk's 10000 bytes, so the
+// chunk after a cut begins with a read of its own.
 std::optional<std::size_t> TChunkReader::Drain()
 {
     std::size_t taken = 0;
@@ -55,8 +57,7 @@ std::optional<std::size_t> TChunkReader::Drain()
             return std::nullopt;
         if (n == 0)
             return taken;
-        if (Have == 0)
-            Began = now;
+        Reads.push_back({Have, now});
         Have += std::size_t(n);
         taken += std::size_t(n);
         if (Have == ChunkLimit)
@@ -67,6 +68,7 @@ std::optional<std::size_t> TChunkReader::Drain()
 void TChunkReader::Flush()
 {
     if (Have > 0)
-        Deliver(Buffer.data(), Have, Began);
+        Deliver(Buffer.data(), Have, Reads);
     Have = 0;
+    Reads.clear();
 }

@@ -43,14 +43,16 @@ public:
 // at the line once more before it ends the chunk: bytes that came meanwhile
 // belong to it, the line was not silent. A chunk also ends at 10000 bytes.
 //
-// Each chunk goes out with the moment the reader took its first byte off the
-// line. A chunk reaches its receiver at the earliest 50 ms after its last
-// byte, so the receiver may have sent a request meanwhile; what began before
-// that request went out cannot be its answer.
+// Each chunk goes out with the reads that took its bytes off the line: where
+// each read's bytes begin in the chunk and the moment it ran, taken just
+// before it. A chunk reaches its receiver at the earliest 50 ms after its
+// last byte, so the receiver may have sent a request meanwhile; bytes taken
+// before that request went out cannot be its answer, and a chunk that joins a
+// stale frame and the answer says by its reads where the answer's bytes came.
 class TChunkReader {
 public:
     enum class TEnd { Closed, Failed };
-    using TDeliver = std::function<void(const std::uint8_t* data, std::size_t count, LineTime began)>;
+    using TDeliver = std::function<void(const std::uint8_t* data, std::size_t count, const LineReads& reads)>;
 
     TChunkReader(TReceiveLine& line, TDeliver deliver);
 
@@ -68,5 +70,5 @@ private:
     TDeliver Deliver;
     std::vector<std::uint8_t> Buffer = std::vector<std::uint8_t>(ChunkLimit);
     std::size_t Have = 0; // bytes of the chunk being collected
-    LineTime Began; // when its first byte was taken
+    LineReads Reads; // the reads that took its bytes
 };

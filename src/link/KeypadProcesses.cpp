@@ -194,6 +194,7 @@ void LocalEngine::ShowKeypadProgress(const char* session, int address)
 
 void LocalEngine::StartKeypadRead()
 {
+    replies_.NewProcess();
     state_.LinkAddress = 0;
     SendKeypadBlockRead();
 }

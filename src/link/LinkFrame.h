@@ -39,8 +39,9 @@ struct LinkFrames {
     int TxLength = 0; // 2 + n, without the checksum
     std::vector<std::uint8_t> RxFrame;
     std::uint8_t RxReady = 0;
-    // When the request was handed to the port, and when the port took the
-    // first byte of the delivery in RxFrame.
+    // When the request went on the line (one asked again, with nothing else
+    // sent in between, when it was first asked; never while it has not), and
+    // when the port took the first byte of the reply in RxFrame.
     LineTime TxSent{};
     LineTime RxBegan{};
 

@@ -48,9 +48,12 @@ const LocalEngine::Step* LocalEngine::FindIn(std::span<const Step> steps, int st
     return it == steps.end() ? nullptr : &*it;
 }
 
-// A delivery that began before the request last sent replaces RxFrame and is
-// logged all the same, but no step takes it for the answer.
-void LocalEngine::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count, LineTime began)
+// A delivery replaces RxFrame and is logged whole. The frames it begins with
+// that were on the line before the request last sent went out are left out
+// of RxFrame when a frame follows them, and so are those the reply check
+// refuses when a later one answers; a delivery with nothing else still
+// replaces RxFrame, but no step takes it for the answer.
+void LocalEngine::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count, const LineReads& reads)
 {
     switch (state_.LinkMode) {
     case 0:
@@ -63,10 +66,16 @@ void LocalEngine::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t cou
     default: // no process listens
         return;
     }
-    replies_.Received(data, count, began);
-    frames_.RxFrame.assign(data, data + count);
-    frames_.RxBegan = began;
+    const std::size_t from = replies_.Received(data, count, reads);
+    frames_.RxFrame.assign(data + from, data + count);
+    frames_.RxBegan = ReadAt(reads, from);
     frames_.RxReady = 1;
+}
+
+void LocalEngine::Comm321Written(std::uint64_t block, LineTime at)
+{
+    replies_.Written(block, at);
+    frames_.TxSent = replies_.RequestAt();
 }
 
 void LocalEngine::Prepare(std::uint8_t code)
@@ -89,10 +98,10 @@ void LocalEngine::Send()
 void LocalEngine::SendFrame()
 {
     frames_.Complete();
-    frames_.TxSent = window_.LineNow();
-    replies_.Sent(frames_.TxFrame.data(), frames_.TxLength, frames_.TxSent);
     Log(TxLogLine(frames_.TxFrame.data(), frames_.TxLength));
-    window_.SendLocal(frames_.TxFrame.data(), frames_.TxLength + 1);
+    const std::uint64_t block = window_.SendLocal(frames_.TxFrame.data(), frames_.TxLength + 1);
+    replies_.Sent(frames_.TxFrame.data(), frames_.TxLength, block);
+    frames_.TxSent = replies_.RequestAt();
 }
 
 void LocalEngine::Log(const std::string& line)
@@ -115,7 +124,7 @@ bool LocalEngine::Valid(std::uint8_t code, int lastRead) const
 // a request asked before.
 bool LocalEngine::Answered(std::uint8_t code, int lastRead)
 {
-    return Valid(code, lastRead) && replies_.Answers(frames_.RxFrame, frames_.TxFrame.data(), frames_.TxLength);
+    return Valid(code, lastRead) && replies_.Answers();
 }
 
 bool LocalEngine::Answered(const Transfer& t) { return Answered(t.code, t.lastRead); }

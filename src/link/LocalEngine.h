@@ -28,10 +28,10 @@ public:
     virtual int LogLineCount() const = 0;
     virtual void ClearLog() = 0;
     virtual void AddLogLine(const std::string& line) = 0;
-    // SendBytes of LocalPort; with no open port the bytes go nowhere
-    virtual void SendLocal(const std::uint8_t* data, int count) = 0;
-    // the clock on which LocalPort notes when a delivery began
-    virtual LineTime LineNow() const { return LineClock::now(); }
+    // SendBytes of LocalPort: the number the port gave the block, which its
+    // report of putting it on the line will carry; 0 when the port took
+    // nothing (no open port)
+    virtual std::uint64_t SendLocal(const std::uint8_t* data, int count) = 0;
     virtual LocalTime Now() const = 0;
 
     // the status tab TabSheet15: what one poll's reply repaints
@@ -53,9 +53,12 @@ public:
     LocalEngine(LocalLinkState& state, LocalLinkWindow& window);
 
     void Timer1Timer();
-    // LocalPort's delivery of one received chunk, whose first byte the port
-    // took off the line at `began`.
-    void Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count, LineTime began);
+    // LocalPort's delivery of one received chunk, with the moment each of the
+    // reads that took it off the line ran.
+    void Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count, const LineReads& reads);
+    // LocalPort's report that its writer is about to put block `block` on the
+    // line. It comes before the delivery of anything the line carried after.
+    void Comm321Written(std::uint64_t block, LineTime at);
 
     const LinkFrames& frames() const { return frames_; }
     const StatusView& statusView() const { return statusView_; }

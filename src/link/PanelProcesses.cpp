@@ -165,6 +165,7 @@ void LocalEngine::CheckPoll()
 
 void LocalEngine::StartRead()
 {
+    replies_.NewProcess();
     state_.LinkAddress = 0;
     SendRead();
 }
@@ -304,6 +305,7 @@ void LocalEngine::CheckClock()
 
 void LocalEngine::StartJournal()
 {
+    replies_.NewProcess();
     state_.LinkAddress = JournalFirst;
     SendJournalRead();
 }

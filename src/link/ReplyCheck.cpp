@@ -17,20 +17,7 @@ int AddressOf(const std::uint8_t* frame, std::size_t length)
     return length > std::size_t(AddressLow) ? frame[AddressHigh] << 8 | frame[AddressLow] : -1;
 }
 
-bool CarriesNoData(const std::uint8_t* frame, std::size_t count)
-{
-    return count > 1 && frame[1] == 0;
-}
-
-// A whole reply with a good checksum that has room for an address before its
-// data: its echo, else -1.
-int EchoOf(const std::uint8_t* frame, std::size_t count)
-{
-    if (count < 2 || frame[1] < 2 || count < std::size_t(frame[1]) + 3)
-        return -1;
-    const int n = frame[1];
-    return frame[n + 2] == FrameChecksum(frame, n + 2) ? AddressOf(frame, count) : -1;
-}
+bool CarriesNoData(const std::uint8_t* frame) { return frame[1] == 0; }
 
 } // namespace
 
@@ -40,22 +27,50 @@ void ReplyCheck::Tick()
     std::erase_if(pending_, [this](const Pending& p) { return tick_ - p.tick > LateLimit; });
 }
 
-void ReplyCheck::Sent(const std::uint8_t* frame, int length, LineTime at)
+void ReplyCheck::NewProcess()
+{
+    echo_ = Echo::Unknown;
+    echoed_ = -1;
+    asked_.clear();
+    echoes_.clear();
+    addressOf_.clear();
+    cameTo_.clear();
+}
+
+void ReplyCheck::Sent(const std::uint8_t* frame, int length, std::uint64_t block)
 {
     const int code = frame[0] & 0x7F;
-    if (code != code_) {
-        echo_ = Echo::Unknown;
-        asked_.clear();
-        echoes_.clear();
+    const bool again = runFirst_ != 0 && frame_.size() == std::size_t(length)
+                       && std::equal(frame_.begin(), frame_.end(), frame);
+    if (!again) {
+        runFirst_ = block;
+        runAt_ = NotWritten;
     }
+    frame_.assign(frame, frame + length);
     code_ = code;
-    sentAt_ = at;
-    const int block = block_[std::size_t(code)] = AddressOf(frame, std::size_t(length));
-    if (block >= 0)
-        ++asked_[block];
-    pending_.push_back({code, block, tick_, at});
+    const int address = block_[std::size_t(code)] = AddressOf(frame, std::size_t(length));
+    if (address >= 0) {
+        ++asked_[address].count;
+        addressOf_[block] = address;
+    }
+    pending_.push_back({code, address, tick_, block, NotWritten});
     takenByEarlier_ = 0;
-    deliveryAnswers_ = false;
+    answers_ = false;
+}
+
+void ReplyCheck::Written(std::uint64_t block, LineTime at)
+{
+    if (block == 0)
+        return;
+    for (Pending& p : pending_)
+        if (p.number == block)
+            p.at = at;
+    if (block == runFirst_)
+        runAt_ = at;
+    if (const auto a = addressOf_.find(block); a != addressOf_.end()) {
+        LineTime& first = asked_[a->second].at;
+        first = std::min(first, at);
+    }
 }
 
 bool ReplyCheck::OfEarlierBlock(const Pending& p) const
@@ -68,74 +83,142 @@ bool ReplyCheck::OfThisBlock(const Pending& p) const
     return p.code == code_ && p.block == block_[std::size_t(code_)];
 }
 
-// Every frame of the request's code that the delivery begins with, back to
-// back, is a reply to some request of that code sent before the delivery
-// began; the oldest owed by an earlier block comes first. A delivery that
-// began before the request last sent is refused by the engine whatever it
-// says, so it is not counted among the replies since that request.
-void ReplyCheck::Received(const std::uint8_t* data, std::size_t count, LineTime began)
+bool ReplyCheck::AskedBefore(int address, LineTime t) const
 {
-    deliveryAnswers_ = false;
-    const bool sinceRequest = began >= sentAt_;
-    const auto sentBefore = [began](const Pending& p) { return p.at <= began; };
-    bool first = true;
-    for (std::size_t at = 0; code_ >= 0 && at < count && data[at] == code_;) {
-        CountEcho(data + at, count - at);
-        bool answers = false;
-        const auto earlier = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
-            return OfEarlierBlock(p) && sentBefore(p);
-        });
-        if (earlier != pending_.end()) {
-            pending_.erase(earlier);
-            if (sinceRequest)
-                ++takenByEarlier_;
-        } else if (const auto mine = std::find_if(pending_.begin(), pending_.end(),
-                                                  [&](const Pending& p) { return OfThisBlock(p) && sentBefore(p); });
-                   mine != pending_.end()) {
-            pending_.erase(mine);
-            // A reply with data is taken only when no reply since the
-            // request went to an earlier one: either might be the late one.
-            answers = takenByEarlier_ == 0 || CarriesNoData(data + at, count - at);
-        }
-        // else none is owed: a late reply to a request taken as lost
-        if (first)
-            deliveryAnswers_ = answers;
-        first = false;
-        if (at + 1 >= count)
+    const auto a = asked_.find(address);
+    return a != asked_.end() && a->second.at <= t;
+}
+
+// The whole frames the delivery begins with, back to back, each dated by the
+// read that took its first byte. A frame with room for an address before
+// its data may carry an echo.
+std::vector<ReplyCheck::Frame> ReplyCheck::FramesOf(const std::uint8_t* data, std::size_t count,
+                                                    const LineReads& reads) const
+{
+    std::vector<Frame> frames;
+    for (std::size_t at = 0; at + 1 < count;) {
+        const std::size_t n = data[at + 1];
+        const std::size_t length = n + 3;
+        if (at + length > count)
             break;
-        at += std::size_t(data[at + 1]) + 3;
+        const std::uint8_t* f = data + at;
+        const bool good = f[n + 2] == FrameChecksum(f, int(n) + 2);
+        const bool ofRequest = code_ >= 0 && f[0] == code_;
+        const int echo = good && ofRequest && n >= 2 ? AddressOf(f, length) : -1;
+        frames.push_back({at, length, ReadAt(reads, at), good, ofRequest, echo});
+        at += length;
     }
+    return frames;
 }
 
-void ReplyCheck::CountEcho(const std::uint8_t* frame, std::size_t count)
+// Every frame of the request's code is a reply to some request of that code
+// that went on the line before the frame began; the oldest owed by an earlier
+// block comes first. Gives the request it was counted for when that is one
+// of this block's, else 0.
+std::uint64_t ReplyCheck::Count(Frame& f, const std::uint8_t* data)
 {
-    if (const int echo = EchoOf(frame, count); echo >= 0)
-        ++echoes_[echo];
+    const auto sentBefore = [&f](const Pending& p) { return p.at <= f.began; };
+    const auto earlier = std::find_if(pending_.begin(), pending_.end(),
+                                      [&](const Pending& p) { return OfEarlierBlock(p) && sentBefore(p); });
+    if (earlier != pending_.end()) {
+        pending_.erase(earlier);
+        if (f.began >= runAt_)
+            ++takenByEarlier_;
+        return 0;
+    }
+    const auto mine = std::find_if(pending_.begin(), pending_.end(),
+                                   [&](const Pending& p) { return OfThisBlock(p) && sentBefore(p); });
+    if (mine == pending_.end())
+        return 0; // none is owed: a late reply to a request taken as lost
+    const std::uint64_t number = mine->number;
+    pending_.erase(mine);
+    f.mine = true;
+    // A reply with data is taken only when no reply since the request went
+    // to an earlier one: either might be the late one.
+    f.countAnswers = takenByEarlier_ == 0 || CarriesNoData(data + f.at);
+    return number;
 }
 
-bool ReplyCheck::Answers(const std::vector<std::uint8_t>& reply, const std::uint8_t* request, int length)
+// Another echo than the address asked for may be that of a late reply to
+// the address it echoes, as long as no more replies have carried it than
+// requests were sent for it.
+bool ReplyCheck::MayBeLate(int echo) const
 {
-    const int address = AddressOf(request, std::size_t(length));
-    const bool carriesEcho = address >= 0 && reply.size() > std::size_t(AddressLow) && reply[1] >= 2;
-    const bool echoed = carriesEcho && AddressOf(reply.data(), reply.size()) == address;
-    if (carriesEcho && echo_ == Echo::Echoed)
-        return echoed;
-    if (!deliveryAnswers_)
-        return false;
-    if (carriesEcho && echo_ == Echo::Unknown) {
-        const int echo = AddressOf(reply.data(), reply.size());
-        if (echoed) {
-            // a zero address echoed proves nothing: a panel may put zeros there
-            if (address != 0)
-                echo_ = Echo::Echoed;
-        } else if (echoes_[echo] > asked_[echo]) {
-            // more replies carry it than were asked for: not an echo
-            echo_ = Echo::Other;
-        } else {
-            return false; // perhaps a late reply to the address it echoes
+    const auto asked = asked_.find(echo);
+    return asked != asked_.end() && echoes_.at(echo) <= asked->second.count;
+}
+
+// What a reply of a read shows of the echo. `cameTo` is the request it was
+// counted for.
+void ReplyCheck::Judge(const Frame& f, std::uint64_t cameTo)
+{
+    const int e = f.echo;
+    const int address = block_[std::size_t(code_)];
+    ++echoes_[e];
+    if (e != 0 && AskedBefore(e, f.began)) {
+        if (echo_ == Echo::Unknown) {
+            echo_ = Echo::Once;
+            echoed_ = e;
+            cameTo_.clear();
+        } else if (echo_ == Echo::Once && e != echoed_) {
+            echo_ = Echo::Echoes;
         }
     }
-    return true;
+    if (echo_ != Echo::Once || e == address || !f.mine)
+        return;
+    // The echo seen once may be a constant that happens to equal the address
+    // asked then: it comes with the next blocks' replies too. From a panel
+    // that echoes, that echo comes to another request only with a copy or a
+    // late reply, alone and once, and the next block's own reply shows the
+    // echo again. A reply that comes so to two requests shows a panel that
+    // never echoes the address at all.
+    auto& requests = cameTo_[e];
+    requests.insert(cameTo);
+    if ((e == echoed_ && f.countAnswers && !MayBeLate(e)) || requests.size() >= 2)
+        echo_ = Echo::Unknown;
+}
+
+// Whether the reply check takes a frame for the answer to the request last
+// sent.
+bool ReplyCheck::Takes(const Frame& f) const
+{
+    if (!f.good || !f.ofRequest || f.began < runAt_)
+        return false;
+    const int address = block_[std::size_t(code_)];
+    if (f.echo < 0 || address < 0)
+        return f.countAnswers;
+    // Two addresses echoed settle it; one may have been a constant, so the
+    // reply must still be the one counting lets answer.
+    if (echo_ == Echo::Echoes)
+        return f.echo == address;
+    if (echo_ == Echo::Once)
+        return f.echo == address && f.countAnswers;
+    return (f.echo == address || !MayBeLate(f.echo)) && f.countAnswers;
+}
+
+std::size_t ReplyCheck::Received(const std::uint8_t* data, std::size_t count, const LineReads& reads)
+{
+    answers_ = false;
+    std::vector<Frame> frames = FramesOf(data, count, reads);
+    for (Frame& f : frames) {
+        if (!f.ofRequest)
+            continue;
+        const std::uint64_t number = Count(f, data);
+        if (f.echo >= 0 && block_[std::size_t(code_)] >= 0)
+            Judge(f, number);
+    }
+    // The answer, if one frame is; else the first frame that did not begin
+    // before the request.
+    std::optional<std::size_t> fresh;
+    for (const Frame& f : frames) {
+        if (Takes(f)) {
+            answers_ = true;
+            return f.at;
+        }
+        if (!fresh && !(f.good && f.began < runAt_))
+            fresh = f.at;
+    }
+    return fresh.value_or(0);
 }
 
 // The earlier blocks' requests that have gone unanswered this long are taken

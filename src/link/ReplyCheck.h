@@ -7,59 +7,85 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <vector>
 
 // Tells the reply to the request last sent from a late reply to an earlier
-// one. Local link frames carry no request number, so a panel that answers a
-// request after the engine has asked again and moved on sends what looks like
-// the answer to the next request: a read would store one block's bytes at the
-// next block's address, a write would count a block as written that the panel
-// never took. Three things tell the replies apart, as far as the link lets us:
+// one, or a copy of one. Local link frames carry no request number, so a
+// panel that answers a request after the engine has asked again and moved on
+// sends what looks like the answer to the next request: a read would store
+// one block's bytes at the next block's address, a write would count a block
+// as written that the panel never took. Three things tell the replies apart,
+// as far as the link lets us:
 //
-// - A delivery that began before a request went out is not its answer (the
-//   engine refuses it as no reply). It reaches the engine 50 ms after its
-//   last byte at the earliest, and later still when the GUI thread is busy,
-//   so a reply on the line before the next request can arrive after it; it
-//   counts only for requests sent before it began.
-// - A reply with two bytes before its data may echo the address of its
-//   request. Once an answer of a transfer has shown that the panel echoes
-//   (its echo equals a non-zero address asked for), a reply with another echo
-//   is not the answer. Until then a reply whose echo differs from the address
-//   asked for may be a late one to the address it echoes: it is taken, and
-//   shows that the panel puts something else there, only once more replies
-//   have carried that echo than requests were sent for that address.
-// - The panel answers a request at most once. While requests of the same code
-//   for earlier blocks may still be answered, the next replies are counted as
-//   theirs: a request counts as answered only by a reply beyond those, and a
-//   reply with data only when no reply since the request went to an earlier
-//   one (either of the two may be the late one). When a transfer's second
-//   tick passes without its answer, the earlier blocks' requests are taken as
-//   lost (the replies counted for them since were the block's own), so one
-//   lost request costs at most one more retry and never a lasting offset; a
-//   request unanswered for LateLimit ticks is taken as lost too. A reply that
-//   comes when none is owed is a late one to a request taken as lost.
+// - Time. A frame that began on the line before a request went out is not
+//   its answer. A request goes out when the port's writer begins to put it
+//   on the line; one asked again, with nothing else sent in between, went
+//   out when it was first asked, as the panel cannot tell the two apart.
+//   Each frame of a delivery is dated by the read that took its first byte,
+//   so a reply joined to a stale frame still answers.
+// - The echo. A read's reply has two bytes before its data, where a panel
+//   may echo the address asked for. A frame that echoes a non-zero address
+//   asked before it began shows the echo (zeros prove nothing: a panel may
+//   put zeros there). Once two different addresses were echoed so, a reply
+//   with another echo is never the answer, and one with the address asked
+//   for is. After one only, that echo may be a constant that happened to
+//   equal the address asked then, so a reply must also be the one counting
+//   lets answer; one that carries that echo to a later request, with the
+//   data counting lets it answer, shows the constant, unless it may be a
+//   late reply to that address; so does any other echo that comes so to two
+//   requests. A panel that echoes sends another echo only with a late reply
+//   or a copy, one at a time, and the block's own reply then echoes again.
+//   Until an address was echoed, a reply with another echo may be a late one
+//   to the address it echoes: it is taken only once more replies have
+//   carried that echo than requests were sent for that address. What the
+//   echo shows holds for the whole read (a keypad's block and byte reads
+//   alike) and is gathered anew for the next: another panel may be on the
+//   line by then.
+// - Counting. The panel answers a request at most once. While requests of
+//   the same code for earlier blocks may still be answered, the next replies
+//   are counted as theirs: a request counts as answered only by a reply
+//   beyond those, and a reply with data only when no reply since the request
+//   went to an earlier one (either of the two may be the late one). When a
+//   transfer's second tick passes without its answer, the earlier blocks'
+//   requests are taken as lost (the replies counted for them since were the
+//   block's own), so one lost request costs at most one more retry and never
+//   a lasting offset; a request unanswered for LateLimit ticks is taken as
+//   lost too. A reply that comes when none is owed is a late one to a request
+//   taken as lost.
 //
-// Of a panel that does not echo, only a late reply that begins after the next
-// block has had its two ticks, and before that block's own answer, can still
-// be taken for it.
-// A transfer is the run of requests of one code; a request of another code in
-// between (the connection check, another process) starts a new one.
+// What this cannot tell are some pairs of faults: of a panel that does not
+// echo, a late reply that begins after the next block has had its two ticks
+// and before that block's own answer; of any panel, a copy of a reply that
+// comes after the next request while that request is lost or answered late,
+// but in a read from a panel that has echoed two addresses besides 0.
 class ReplyCheck {
 public:
     static constexpr int LateLimit = 8; // ticks
+    // Not yet on the line.
+    static constexpr LineTime NotWritten = LineTime::max();
 
     // A tick of the engine.
     void Tick();
-    // A request goes out: its frame as built (code, n, payload), and when it
-    // was handed to the port.
-    void Sent(const std::uint8_t* frame, int length, LineTime at);
-    // A delivery has come, whose first byte the port took at `began`; it
-    // replaces the one before.
-    void Received(const std::uint8_t* data, std::size_t count, LineTime began);
-    // Whether the delivery at hand, a whole reply with the request's code,
-    // answers the request last sent (frame as in Sent). The first answer of a
-    // transfer tells whether the panel echoes addresses.
-    bool Answers(const std::vector<std::uint8_t>& reply, const std::uint8_t* request, int length);
+    // A read of memory begins: what shows whether the panel echoes is
+    // gathered anew.
+    void NewProcess();
+    // A request goes out: its frame as built (code, n, payload), and the
+    // port's number for it (0: the port took nothing).
+    void Sent(const std::uint8_t* frame, int length, std::uint64_t block);
+    // The port's writer is about to put block `block` on the line.
+    void Written(std::uint64_t block, LineTime at);
+    // When the request last sent went on the line (asked again and again, the
+    // first time); NotWritten until it has, and the epoch before any request.
+    LineTime RequestAt() const { return runAt_; }
+    // A delivery has come, each of its reads with the moment it ran; it
+    // replaces the one before. Gives where in it the frame begins that may
+    // answer the request last sent: past the whole frames that began before
+    // it, and past those the reply check refuses when a later one answers.
+    std::size_t Received(const std::uint8_t* data, std::size_t count, const LineReads& reads);
+    // Whether that frame, a whole reply with the request's code, answers the
+    // request last sent.
+    bool Answers() const { return answers_; }
     // The request last sent had its two ticks and no answer.
     void TimedOut();
 
@@ -71,24 +97,53 @@ private:
         int code;
         int block; // its address; -1 when it carries none
         int tick;  // when it was sent
-        LineTime at;
+        std::uint64_t number;
+        LineTime at; // when it went on the line
     };
-    enum class Echo { Unknown, Echoed, Other };
+    // One frame of a delivery, as far as the delivery holds it whole.
+    struct Frame {
+        std::size_t at, length;
+        LineTime began;
+        bool good;      // a good checksum
+        bool ofRequest; // with the code of the request last sent: a reply, if spoilt
+        int echo;       // -1: none, or not to be trusted
+        bool mine = false;        // counted for a request of this block
+        bool countAnswers = false; // and counting lets it answer the request last sent
+    };
+    enum class Echo { Unknown, Once, Echoes };
 
     bool OfEarlierBlock(const Pending& p) const;
     bool OfThisBlock(const Pending& p) const;
-    void CountEcho(const std::uint8_t* frame, std::size_t count);
+    std::vector<Frame> FramesOf(const std::uint8_t* data, std::size_t count, const LineReads& reads) const;
+    std::uint64_t Count(Frame& f, const std::uint8_t* data);
+    bool MayBeLate(int echo) const;
+    void Judge(const Frame& f, std::uint64_t cameTo);
+    bool Takes(const Frame& f) const;
+    bool AskedBefore(int address, LineTime t) const;
 
     std::deque<Pending> pending_;
     std::array<int, 128> block_ = MakeBlocks(); // by code: the block of its last request
     int tick_ = 0;
     int code_ = -1;          // code of the request last sent
-    LineTime sentAt_{};      // when it was handed to the port
+    std::vector<std::uint8_t> frame_; // the request last sent
+    std::uint64_t runFirst_ = 0;      // the first of its run of the same frame
+    LineTime runAt_{};                // when that one went on the line
     int takenByEarlier_ = 0; // replies since it went to earlier blocks' requests
+    bool answers_ = false;   // the frame chosen from the delivery at hand answers it
+
+    // What the process has shown of the echo.
     Echo echo_ = Echo::Unknown;
-    std::map<int, int> asked_;   // this transfer's requests, by address
-    std::map<int, int> echoes_;  // this transfer's replies, by the address they echo
-    bool deliveryAnswers_ = false; // the delivery at hand counts for the request last sent
+    int echoed_ = -1;                        // Once: the address echoed
+    // The process's requests by address: how many, and when the first went
+    // on the line.
+    struct Asked {
+        int count = 0;
+        LineTime at = NotWritten;
+    };
+    std::map<int, Asked> asked_;
+    std::map<int, int> echoes_;              // its replies by the address they echo
+    std::map<std::uint64_t, int> addressOf_; // the process's requests by number
+    std::map<int, std::set<std::uint64_t>> cameTo_; // Once: by echo, the requests for other addresses it came to
 
     static std::array<int, 128> MakeBlocks()
     {

@@ -48,7 +48,7 @@ public:
 
     // The local link: its engine ticks on Timer1 and takes LocalPort's deliveries.
     void Timer1Timer();
-    void Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count, LineTime began);
+    void Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count, const LineReads& reads);
     void ComboBox1Change();
     void SpeedButton1Click();
     void SpeedButton2Click();
@@ -127,7 +127,7 @@ private:
     int LogLineCount() const override;
     void ClearLog() override;
     void AddLogLine(const std::string& line) override;
-    void SendLocal(const std::uint8_t* data, int count) override;
+    std::uint64_t SendLocal(const std::uint8_t* data, int count) override;
     LocalTime Now() const override;
     void PaintStatus(const StatusPaint& paint) override;
     bool TestBoxChecked(std::size_t test) const override;

@@ -46,9 +46,10 @@ void TForm1::CreatePorts()
 {
     LocalPort.PortNumber = 0;
     LocalPort.BaudRate = 4800;
-    LocalPort.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count, LineTime began) {
-        Comm321ReceiveData(data, count, began);
+    LocalPort.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count, const LineReads& reads) {
+        Comm321ReceiveData(data, count, reads);
     };
+    LocalPort.OnWritten = [this](std::uint64_t block, LineTime at) { Engine.Comm321Written(block, at); };
     LocalPort.ByteSize = 8;
     LocalPort.Parity = 0;
     LocalPort.StopBits = 0;
@@ -102,9 +103,9 @@ void TForm1::ConnectLink()
 
 void TForm1::Timer1Timer() { Engine.Timer1Timer(); }
 
-void TForm1::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count, LineTime began)
+void TForm1::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t count, const LineReads& reads)
 {
-    Engine.Comm321ReceiveData(data, count, began);
+    Engine.Comm321ReceiveData(data, count, reads);
 }
 
 // --- the starters
@@ -190,7 +191,10 @@ void TForm1::ClearLog() { TabSheet1->ClearLog(); }
 
 void TForm1::AddLogLine(const std::string& line) { TabSheet1->AddLogLine(QString::fromStdString(line)); }
 
-void TForm1::SendLocal(const std::uint8_t* data, int count) { LocalPort.SendBytes(data, std::uint16_t(count)); }
+std::uint64_t TForm1::SendLocal(const std::uint8_t* data, int count)
+{
+    return LocalPort.SendBytes(data, std::uint16_t(count)) ? LocalPort.LastQueued() : 0;
+}
 
 LocalTime TForm1::Now() const { return CurrentLocalTime(); }
 

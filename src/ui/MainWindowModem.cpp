@@ -25,7 +25,7 @@ void TForm1::ConnectModem()
     ModemLink = new TModemLink(*this);
     ModemEngine& engine = ModemLink->Engine;
     // modem packets carry their command and tag, which tell the answer
-    ModemPort.OnReceiveData = [&engine](const std::uint8_t* data, std::uint16_t count, LineTime) {
+    ModemPort.OnReceiveData = [&engine](const std::uint8_t* data, std::uint16_t count, const LineReads&) {
         engine.Modem321ReceiveData(data, count);
     };
     platform::ConnectTicks(ModemTimer, this, [&engine] { engine.ModemTimerTimer(); });

@@ -28,10 +28,11 @@ BenchLink::BenchLink(int comPort, int linkMode)
 {
     port.PortNumber = comPort;
     port.BaudRate = LineSpeed;
-    port.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count, LineTime began) {
+    port.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count, const LineReads& reads) {
         window.bytesOnWire += count;
-        engine.Comm321ReceiveData(data, count, began);
+        engine.Comm321ReceiveData(data, count, reads);
     };
+    port.OnWritten = [this](std::uint64_t block, LineTime at) { engine.Comm321Written(block, at); };
     port.OpenPort();
     state.LinkMode = linkMode;
 }

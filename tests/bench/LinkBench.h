@@ -27,10 +27,10 @@ struct BenchWindow : LocalLinkWindow {
     int LogLineCount() const override { return 0; }
     void ClearLog() override {}
     void AddLogLine(const std::string&) override {}
-    void SendLocal(const std::uint8_t* data, int count) override
+    std::uint64_t SendLocal(const std::uint8_t* data, int count) override
     {
         bytesOnWire += count;
-        port.SendBytes(data, std::uint16_t(count));
+        return port.SendBytes(data, std::uint16_t(count)) ? port.LastQueued() : 0;
     }
     LocalTime Now() const override { return {2026, 1, 1, 0, 0, 0}; }
     void PaintStatus(const StatusPaint&) override {}

@@ -145,7 +145,7 @@ void ModemFigures(int comPort)
     ModemBenchWindow window(port);
     ModemEngine engine(window);
     window.engine = &engine;
-    port.OnReceiveData = [&](const std::uint8_t* data, std::uint16_t count, LineTime) {
+    port.OnReceiveData = [&](const std::uint8_t* data, std::uint16_t count, const LineReads&) {
         if (window.Connected())
             window.lineBytes += count;
         engine.Modem321ReceiveData(data, count);

@@ -54,8 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool asReply = data[at] & 1;
         const std::size_t length = std::min<std::size_t>(data[at + 1], size - at - 2);
         const auto d = Delivery(engine, asReply, data + at + 2, length);
-        engine.Comm321ReceiveData(d.data(), std::uint16_t(d.size()), LineClock::now());
+        engine.Comm321ReceiveData(d.data(), std::uint16_t(d.size()), LineReads{{0, LineClock::now()}});
         engine.Timer1Timer();
+        window.Written(engine);
         at += 2 + length;
     }
     return 0;

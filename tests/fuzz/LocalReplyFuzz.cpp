@@ -38,8 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t at = 1;
     while (at < size) {
         const std::size_t length = std::min<std::size_t>(data[at], size - at - 1);
-        engine.Comm321ReceiveData(data + at + 1, std::uint16_t(length), LineClock::now());
+        engine.Comm321ReceiveData(data + at + 1, std::uint16_t(length), LineReads{{0, LineClock::now()}});
         engine.Timer1Timer();
+        window.Written(engine);
         at += 1 + length;
     }
     return 0;

@@ -17,6 +17,8 @@
 #include "support/PanelWindow.h"
 #include "support/QtTestMain.h"
 #include "support/TempWinDir.h"
+#include "text/LcdKeypadTexts.h"
+#include "text/MainTexts.h"
 #include "ui/MainWindow.h"
 #include "ui/lcd/LcdKeypadTab.h"
 
@@ -59,6 +61,10 @@ Bytes KeypadMemory()
 constexpr auto At = &PanelWindow::At;
 constexpr auto RunEvents = &PanelWindow::RunEvents;
 
+// The status texts of the edition under test.
+QString Identifies() { return QString::fromUtf8(txt::lcdKeypadTexts().KeypadIdentified); }
+QString LinkError() { return QString::fromUtf8(txt::lcdKeypadTexts().KeypadLinkError); }
+
 } // namespace
 
 class KeypadLinkTest : public QObject {
@@ -95,7 +101,7 @@ class KeypadLinkTest : public QObject {
     // Whether the identify cycle shows the keypad that answers.
     bool Identified()
     {
-        return RunEvents([this] { return Status().startsWith("Komunikácia s klávesnicou"); }, IdentifyTime);
+        return RunEvents([this] { return Status().startsWith(Identifies()); }, IdentifyTime);
     }
 
     // Whether every address from..to - 1 was asked for byte by byte, and
@@ -166,8 +172,7 @@ private slots:
         const Bytes memory = KeypadMemory();
         keypad->SetMemory(0, memory);
         const Bytes bank1 = Bank(1), bank3 = Bank(3);
-        QVERIFY(RunEvents([this] { return Status() == "Komunikácia s klávesnicou (4800 bps): \"VELOR LCD KPD v1.0\""; },
-                          IdentifyTime));
+        QVERIFY(RunEvents([this] { return Status() == Identifies() + "\"VELOR LCD KPD v1.0\""; }, IdentifyTime));
 
         tab()->ExtPageControl6->SetActivePage(tab()->Names);
         SetKeypad(2);
@@ -175,7 +180,7 @@ private slots:
         QCOMPARE(Bank(2), memory);
         QCOMPARE(Bank(1), bank1);
         QCOMPARE(Bank(3), bank3);
-        QCOMPARE(tab()->ComboBox8->currentText(), QString("Komunikácia"));
+        QCOMPARE(tab()->ComboBox8->currentText(), QString::fromUtf8(txt::mainTexts().ComboBox8Items[0]));
         tab()->ExtPageControl7->SetActivePage(tab()->OutName);
         QCOMPARE(tab()->findChild<QLabel*>("Label121")->text(), QString("Name 59")); // output 3
     }
@@ -215,8 +220,7 @@ private slots:
     void aMisbehavingKeypadIsStillRead()
     {
         keypad->Misbehave(Misbehaviour::Silent, -1);
-        const QString error = "Lokálna komunikácia s klávesnicou (4800 bps): CHYBA !";
-        QVERIFY(RunEvents([&] { return Status() == error; }, 200 * TestTick));
+        QVERIFY(RunEvents([&] { return Status() == LinkError(); }, 200 * TestTick));
         keypad->ClearMisbehaviour();
         QVERIFY(Identified());
 
@@ -237,6 +241,19 @@ private slots:
         if (!Decided(0x02, Misbehaviour::SplitReply))
             VELOR_QSKIP("the machine was too busy to bring the engine any reply split in two in time: whether a "
                         "byte is asked again after one is undecided");
+    }
+
+    // A keypad that puts 0010 where others echo the address, the address of
+    // its second block, is read whole.
+    void aKeypadThatPutsAConstantWhereOthersEchoIsRead()
+    {
+        const Bytes memory = KeypadMemory();
+        keypad->SetMemory(0, memory);
+        keypad->Misbehave(Misbehaviour::NoEcho, -1, {}, 0x0010);
+        QVERIFY(Identified());
+        SetKeypad(4);
+        QVERIFY(Transfer(1));
+        QCOMPARE(Bank(4), memory);
     }
 
     // A keypad that spoils a block's acknowledgement and two bytes' is still

@@ -3,9 +3,10 @@
 // The engine driven tick by tick: a window that records what the engine
 // shows, and a scripted panel that answers each request from its own memory
 // between two ticks, or misbehaves on the requests a test names. The line has
-// a clock of the test's own: tick n runs at n times TickTime, and a reply
-// comes on the line just after the request it is delivered after, unless a
-// test says when.
+// a clock of the test's own: tick n runs at n times TickTime, the port puts a
+// request on the line as the engine hands it over, and a reply comes on the
+// line just after the request it is delivered after, unless a test says
+// when.
 
 #include "config/CfgImage.h"
 #include "link/LocalEngine.h"
@@ -42,7 +43,7 @@ class RecordingWindow : public LocalLinkWindow {
 public:
     std::vector<std::string> statuses;  // every panel 0 text, in order
     std::vector<std::string> memo;      // the lines of Memo2
-    std::vector<Bytes> sent;            // every request, in order
+    std::vector<Bytes> sent;            // every request, in order; the port's number for each is its place + 1
     std::vector<LineTime> sentAt;       // when each was handed to the port
     LineTime lineNow = LineStart;
     int refreshes = 0;
@@ -62,12 +63,12 @@ public:
     int LogLineCount() const override { return int(memo.size()); }
     void ClearLog() override { memo.clear(); }
     void AddLogLine(const std::string& line) override { memo.push_back(line); }
-    void SendLocal(const std::uint8_t* data, int count) override
+    std::uint64_t SendLocal(const std::uint8_t* data, int count) override
     {
         sent.emplace_back(data, data + count);
         sentAt.push_back(lineNow);
+        return sent.size();
     }
-    LineTime LineNow() const override { return lineNow; }
     LocalTime Now() const override { return now; }
     void PaintStatus(const StatusPaint& paint) override { paints.push_back(paint); }
     bool TestBoxChecked(std::size_t test) const override { return testBoxes[test]; }
@@ -141,15 +142,18 @@ template <class Device> struct DeviceRig {
     bool connected = true;
     // answers in place of the scripted panel when set; nothing: silent
     std::function<std::optional<Bytes>(const Bytes& request)> answer;
-    // By request number: ticks its reply comes late, and when it came on the
-    // line, counted from the request.
+    // By request number: how long after the hand-over the port put it on the
+    // line, ticks its reply comes late, and when that came on the line,
+    // counted from the hand-over.
+    std::map<int, std::chrono::milliseconds> writtenAfter;
     std::map<int, int> lateBy;
     std::map<int, std::chrono::milliseconds> onLineAfter;
     // By request number: its reply sent once more, that many ticks late and
-    // on the line that long after the request.
+    // on the line that long after the request, or else just after the
+    // request last sent when it comes.
     struct Copy {
         int late;
-        std::chrono::milliseconds onLineAfter;
+        std::optional<std::chrono::milliseconds> onLineAfter;
     };
     std::map<int, Copy> copies;
     int tickCount = 0;
@@ -162,6 +166,8 @@ template <class Device> struct DeviceRig {
         window.lineNow = LineStart + TickTime * tickCount;
         engine.Timer1Timer();
         ++tickCount;
+        if (window.sent.size() != before)
+            Write(int(window.sent.size()) - 1);
         if (connected && window.sent.size() != before) {
             const int number = int(window.sent.size()) - 1;
             const Bytes& request = window.sent.back();
@@ -169,23 +175,41 @@ template <class Device> struct DeviceRig {
                 const auto late = lateBy.find(number);
                 Hold(late == lateBy.end() ? 0 : late->second, *reply, OnLine(number));
                 if (const auto copy = copies.find(number); copy != copies.end())
-                    Hold(copy->second.late, *reply, window.sentAt.back() + copy->second.onLineAfter);
+                    Hold(copy->second.late, *reply, OnLine(number, copy->second.onLineAfter));
             }
         }
-        // the replies of this tick first, then those held for it
+        // the port hands them over in the order they came on the line: the
+        // replies of this tick first, unless a test put one held for it on
+        // the line earlier
         std::stable_partition(held.begin(), held.end(), [this](const Held& h) { return h.sentIn == tickCount; });
-        std::stable_sort(held.begin(), held.end(), [](const Held& a, const Held& b) { return a.due < b.due; });
-        while (!held.empty() && held.front().due <= tickCount) {
-            Deliver(held.front().reply, held.front().began);
-            held.erase(held.begin());
-        }
+        const auto due = std::stable_partition(held.begin(), held.end(),
+                                               [this](const Held& h) { return h.due <= tickCount; });
+        const LineTime now = LastWritten() + 1ms;
+        std::stable_sort(held.begin(), due, [now](const Held& a, const Held& b) {
+            return a.began.value_or(now) < b.began.value_or(now);
+        });
+        const std::vector<Held> coming(held.begin(), due);
+        held.erase(held.begin(), due);
+        for (const Held& h : coming)
+            Deliver(h.reply, h.began);
     }
-    // A delivery whose first byte came at `began`, by default just after the
-    // request last sent.
+    // A delivery taken off the line in one read at `began`, by default just
+    // after the request last sent went on the line.
     void Deliver(const Bytes& reply, std::optional<LineTime> began = {})
     {
-        engine.Comm321ReceiveData(reply.data(), std::uint16_t(reply.size()), began.value_or(window.lineNow + 1ms));
+        Deliver(reply, LineReads{{0, began.value_or(LastWritten() + 1ms)}});
     }
+    void Deliver(const Bytes& bytes, const LineReads& reads)
+    {
+        engine.Comm321ReceiveData(bytes.data(), std::uint16_t(bytes.size()), reads);
+    }
+    // When the port put a request on the line.
+    LineTime WrittenAt(int number) const
+    {
+        const auto after = writtenAfter.find(number);
+        return window.sentAt[std::size_t(number)] + (after == writtenAfter.end() ? 0ms : after->second);
+    }
+    LineTime LastWritten() const { return window.sent.empty() ? window.lineNow : WrittenAt(int(window.sent.size()) - 1); }
 
     // Ticks from a process's first state while `busy` holds for LinkState;
     // the number of ticks taken.
@@ -209,13 +233,20 @@ private:
     };
     std::vector<Held> held;
 
+    // The port's report that it puts a request on the line.
+    void Write(int number) { engine.Comm321Written(std::uint64_t(number) + 1, WrittenAt(number)); }
+
     // When the reply to a request came on the line, where the test says.
     std::optional<LineTime> OnLine(int number) const
     {
         const auto after = onLineAfter.find(number);
-        if (after == onLineAfter.end())
+        return OnLine(number, after == onLineAfter.end() ? std::nullopt : std::optional(after->second));
+    }
+    std::optional<LineTime> OnLine(int number, std::optional<std::chrono::milliseconds> after) const
+    {
+        if (!after)
             return std::nullopt;
-        return window.sentAt[std::size_t(number)] + after->second;
+        return window.sentAt[std::size_t(number)] + *after;
     }
     void Hold(int late, const Bytes& reply, std::optional<LineTime> began)
     {

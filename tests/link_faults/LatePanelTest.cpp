@@ -26,16 +26,22 @@ constexpr auto LateBy = std::chrono::milliseconds(350);
 class LatePanelTest : public QObject, PanelWindow {
     Q_OBJECT
 
-private slots:
-    void init()
+    // The requests the port's writer began to put on the line while it was
+    // not behind the engine: their address and when.
+    struct Written {
+        int address;
+        LineTime at;
+    };
+    std::vector<Written> written;
+
+    // When the first request for an address went on the line, if known.
+    std::optional<LineTime> FirstWritten(int address) const
     {
-        Start();
-        QVERIFY(form->LocalPort.IsOpen());
-        panel->SetLateDelay(LateBy);
-        // under "Objekt" the page refresh leaves the image as the link left it
-        form->ExtPageControl1->SetActivePage(form->TabSheet14);
+        for (const Written& w : written)
+            if (w.address == address)
+                return w.at;
+        return std::nullopt;
     }
-    void cleanup() { Stop(); }
 
     // The panel's memory with the install code the engine reads under.
     Bytes SetPanelMemory()
@@ -56,6 +62,25 @@ private slots:
                 return r;
         return std::nullopt;
     }
+
+private slots:
+    void init()
+    {
+        Start();
+        QVERIFY(form->LocalPort.IsOpen());
+        panel->SetLateDelay(LateBy);
+        // under "Objekt" the page refresh leaves the image as the link left it
+        form->ExtPageControl1->SetActivePage(form->TabSheet14);
+        written.clear();
+        const auto report = form->LocalPort.OnWritten;
+        form->LocalPort.OnWritten = [this, report](std::uint64_t block, LineTime at) {
+            // the request last sent, unless the writer is a block behind
+            if (block == form->LocalPort.LastQueued())
+                written.push_back({form->Engine.frames().WordAt(2), at});
+            report(block, at);
+        };
+    }
+    void cleanup() { Stop(); }
 
     void readStoresEveryBlockFromItsOwnReply()
     {
@@ -93,28 +118,29 @@ private slots:
         panel->Misbehave(Misbehaviour::Twice, 1, At(0x0A, 512));
         panel->Misbehave(Misbehaviour::Lost, 1, At(0x0A, 528));
 
-        std::optional<LineTime> copyBegan, asked528;
+        std::optional<LineTime> copyBegan;
+        bool asked528 = false;
         const auto deliver = form->LocalPort.OnReceiveData;
-        form->LocalPort.OnReceiveData = [&](const std::uint8_t* data, std::uint16_t count, LineTime began) {
+        form->LocalPort.OnReceiveData = [&](const std::uint8_t* data, std::uint16_t count, const LineReads& reads) {
             const std::size_t from = got.Delivered();
-            deliver(data, count, began);
+            deliver(data, count, reads);
             const auto copy = FirstLogged(At(0x0A, 512));
             if (copy && from == copy->replyTo)
-                copyBegan = began;
+                copyBegan = reads.front().at;
             if (copy && !asked528 && from < copy->replyTo && got.Delivered() >= copy->replyTo) {
                 const pid_t reader = ThreadNamed("comm-read");
                 peers::WaitUntil([&] { return BytesRead(reader) > copy->replyTo; }, 20s,
                                  [] { std::this_thread::sleep_for(1ms); });
                 form->Timer1Timer();
-                if (form->Engine.frames().WordAt(2) == 528)
-                    asked528 = form->Engine.frames().TxSent;
+                asked528 = form->Engine.frames().WordAt(2) == 528;
             }
         };
 
         QVERIFY(Run(form->TabSheet4->SpeedButton2, 160));
         QCOMPARE(Image(0, mm::GprsAreaEnd), Slice(memory, 0, mm::GprsAreaEnd));
         QVERIFY(Sent(At(0x0A, 528)) >= 2);
-        if (!copyBegan || !asked528 || *copyBegan >= *asked528)
+        const std::optional<LineTime> written528 = FirstWritten(528);
+        if (!copyBegan || !asked528 || !written528 || *copyBegan >= *written528)
             VELOR_QSKIP("the machine was too busy to let the tick ask 528 while the copy was on the line and not "
                         "yet handed over: whether that copy passes for 528's answer stays undecided");
     }
@@ -140,6 +166,74 @@ private slots:
         QVERIFY(Run(form->TabSheet4->SpeedButton2, 160));
         QCOMPARE(Image(0, mm::GprsAreaEnd), Slice(memory, 0, mm::GprsAreaEnd));
         QVERIFY(Sent(At(0x0A, 16)) >= 2);
+    }
+
+    void aCopyOfBlockZerosReplyIsNeverStoredElsewhere_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::newRow("0.20 s after the reply") << 200;
+        QTest::newRow("0.40 s after the reply") << 400;
+    }
+
+    // A panel that echoes the address sends its reply to block 0 twice, the
+    // copy that long after the reply's end, when the engine has asked 16 or
+    // later blocks; nothing else goes wrong. Block 0's bytes must not be
+    // stored anywhere else.
+    void aCopyOfBlockZerosReplyIsNeverStoredElsewhere()
+    {
+        QFETCH(int, after);
+        const Bytes memory = SetPanelMemory();
+        panel->SetCopyDelay(std::chrono::milliseconds(after));
+        panel->Misbehave(Misbehaviour::Twice, 1, At(0x0A, 0));
+        std::optional<LineTime> copyBegan;
+        std::optional<std::size_t> copyAt;
+        // the copy follows the reply as meant among the panel's bytes
+        const auto deliver = form->LocalPort.OnReceiveData;
+        form->LocalPort.OnReceiveData = [&](const std::uint8_t* data, std::uint16_t count, const LineReads& reads) {
+            const std::size_t from = got.Delivered();
+            deliver(data, count, reads);
+            if (!copyAt)
+                if (const auto r = FirstLogged(At(0x0A, 0)); r && r->answerTo > r->replyTo)
+                    copyAt = r->replyTo;
+            if (copyAt && from <= *copyAt && *copyAt < from + count)
+                copyBegan = ReadAt(reads, *copyAt - from);
+        };
+
+        QVERIFY(Run(form->TabSheet4->SpeedButton2, 160));
+        QCOMPARE(Image(0, mm::GprsAreaEnd), Slice(memory, 0, mm::GprsAreaEnd));
+        const std::optional<LineTime> asked16 = FirstWritten(16);
+        if (!copyBegan || !asked16 || *copyBegan < *asked16)
+            VELOR_QSKIP("the machine was too busy to ask block 16 before the copy of block 0's reply came: whether "
+                        "that copy passes for a later block's answer stays undecided");
+    }
+
+    void aPanelThatPutsAConstantWhereOthersEchoIsReadWhole_data()
+    {
+        QTest::addColumn<bool>("journal");
+        QTest::addColumn<int>("constant");
+        QTest::newRow("configuration, 0010") << false << 0x0010;
+        QTest::newRow("journal, 04F0") << true << 0x04F0;
+    }
+
+    // Every read's reply carries the same two bytes where others echo the
+    // address: 0010, the second block's address, or 04F0, the journal's
+    // first. The read asks every block and ends with the panel's memory.
+    void aPanelThatPutsAConstantWhereOthersEchoIsReadWhole()
+    {
+        QFETCH(bool, journal);
+        QFETCH(int, constant);
+        SetPanelMemory();
+        panel->SetMasterCode(0x5678);
+        CfgImage[mm::MasterCode] = 0x56;
+        CfgImage[mm::MasterCode + 1] = 0x78;
+        panel->Misbehave(Misbehaviour::NoEcho, -1, {}, std::uint16_t(constant));
+        const int from = journal ? 1264 : 0, to = journal ? mm::JournalEnd : mm::GprsAreaEnd;
+
+        QVERIFY(Run(journal ? form->TabSheet4->SpeedButton4 : form->TabSheet4->SpeedButton2, 160));
+        for (int address = from; address < to; address += 16)
+            QVERIFY(Sent(At(0x0A, address)) >= 1);
+        const int kept = journal ? mm::JournalStartIndex : 0;
+        QCOMPARE(Image(kept, to), Slice(panel->Memory(), kept, to));
     }
 
     // Each late acknowledgement comes while the request of the next block or

@@ -54,6 +54,18 @@ void PrintTo(const Delivery& d, std::ostream* os)
     *os << d.bytes.size() << " bytes at " << double(d.at.count()) / 1e6 << " ms";
 }
 
+// One read of a delivery: its bytes from `from` on were taken at `at`.
+struct Read {
+    std::size_t from;
+    Time at;
+    bool operator==(const Read& other) const { return from == other.from && at == other.at; }
+};
+
+void PrintTo(const Read& r, std::ostream* os)
+{
+    *os << "from byte " << r.from << " at " << double(r.at.count()) / 1e6 << " ms";
+}
+
 // A line that follows a script: bytes come at their times, the reader is held
 // up where the script says, and the line ends with the close signal or fails.
 class ScriptedLine : public TReceiveLine {
@@ -129,25 +141,36 @@ struct Case {
     std::vector<HoldUp> holdUps = {};
     std::optional<Time> failAt = std::nullopt; // else the close signal comes at 10 s
     std::optional<Time> closeAt = 10s;
-    std::vector<Time> began = {}; // when each delivery's first byte was taken, where a case says
+    std::vector<std::vector<Read>> reads = {}; // the reads of each delivery, where a case says
 };
 
 // Runs the reader over a case's line until it ends, and checks each delivery
-// and how the reader ended.
+// and how the reader ended. Whatever the case, a delivery's reads begin at
+// its first byte, each further one later in it, and none ran before the one
+// before it.
 void Check(const Case& c)
 {
     SCOPED_TRACE(c.name);
     ScriptedLine line(c.arrivals, c.holdUps, c.failAt ? std::nullopt : c.closeAt, c.failAt);
     std::vector<Delivery> delivered;
-    std::vector<Time> began;
-    TChunkReader reader(line, [&](const std::uint8_t* data, std::size_t count, LineTime first) {
+    std::vector<std::vector<Read>> reads;
+    TChunkReader reader(line, [&](const std::uint8_t* data, std::size_t count, const LineReads& took) {
         delivered.push_back({line.now, Bytes(data, data + count)});
-        began.push_back(first.time_since_epoch());
+        std::vector<Read>& mine = reads.emplace_back();
+        for (const LineRead& r : took)
+            mine.push_back({r.from, r.at.time_since_epoch()});
+        ASSERT_FALSE(mine.empty());
+        EXPECT_EQ(mine.front().from, 0u);
+        for (std::size_t i = 1; i < mine.size(); ++i) {
+            EXPECT_GT(mine[i].from, mine[i - 1].from);
+            EXPECT_GE(mine[i].at, mine[i - 1].at);
+        }
+        EXPECT_LT(mine.back().from, count);
     });
     const TEnd end = reader.Run();
     EXPECT_EQ(delivered, c.delivered);
-    if (!c.began.empty()) {
-        EXPECT_EQ(began, c.began);
+    if (!c.reads.empty()) {
+        EXPECT_EQ(reads, c.reads);
     }
     EXPECT_EQ(end, c.failAt ? TEnd::Failed : TEnd::Closed);
 }
@@ -222,23 +245,45 @@ TEST(ChunkReaderTest, AReaderHeldUpTakesWhatCameMeanwhileIntoItsChunk)
         Check(c);
 }
 
-// Each chunk says when the reader took its first byte off the line: as it
-// came, or when a reader held up got to it.
-TEST(ChunkReaderTest, EachChunkSaysWhenItsFirstByteWasTaken)
+// Each chunk says which read took which of its bytes, and when that read ran:
+// as the bytes came, or when a reader held up got to them. A chunk cut at
+// 10000 bytes ends with the part of a read that fitted; the rest of that
+// read, taken by the next one, begins the next chunk.
+TEST(ChunkReaderTest, EachChunkSaysWhenEachOfItsReadsRan)
 {
     const Bytes burst = Pattern(12000);
+    const Bytes head(burst.begin(), burst.begin() + 6000), rest(burst.begin() + 6000, burst.end());
     const Bytes full(burst.begin(), burst.begin() + 10000), tail(burst.begin() + 10000, burst.end());
     const Case cases[] = {
-        {"a chunk", {{10ms, First}}, {{60ms, First}}, {}, {}, 10s, {10ms}},
-        {"two chunks", {{10ms, First}, {80ms, Second}}, {{60ms, First}, {130ms, Second}}, {}, {}, 10s, {10ms, 80ms}},
+        {"a chunk", {{10ms, First}}, {{60ms, First}}, {}, {}, 10s, {{{0, 10ms}}}},
+        {"two chunks",
+         {{10ms, First}, {80ms, Second}},
+         {{60ms, First}, {130ms, Second}},
+         {},
+         {},
+         10s,
+         {{{0, 10ms}}, {{0, 80ms}}}},
         {"the reader held up as the first byte came",
          {{10ms, First}},
          {{155ms, First}},
          {{5ms, 100ms}},
          {},
          10s,
-         {105ms}},
-        {"a chunk cut at 10000 bytes", {{0ms, full}, {10ms, tail}}, {{0ms, full}, {60ms, tail}}, {}, {}, 10s, {0ms, 10ms}},
+         {{{0, 105ms}}}},
+        {"a second read in the same chunk",
+         {{10ms, First}, {40ms, Second}},
+         {{90ms, Both}},
+         {},
+         {},
+         10s,
+         {{{0, 10ms}, {10, 40ms}}}},
+        {"a chunk cut at 10000 bytes inside its second read",
+         {{0ms, head}, {10ms, rest}},
+         {{10ms, full}, {60ms, tail}},
+         {},
+         {},
+         10s,
+         {{{0, 0ms}, {6000, 10ms}}, {{0, 10ms}}}},
     };
     for (const Case& c : cases)
         Check(c);

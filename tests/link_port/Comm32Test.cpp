@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <pthread.h>
 
 #include <sys/syscall.h>
@@ -141,6 +142,90 @@ TEST_F(PortTest, BlocksGoOutInOrderAndAnEmptyOneIsHarmless)
     EXPECT_TRUE(port.SendBytes(nullptr, 0));
     EXPECT_TRUE(port.SendBytes(second.data(), 2));
     EXPECT_EQ(line.Read(5, 10s), (Bytes{0x86, 0x00, 0x79, 0x8A, 0x04}));
+}
+
+// The writer reports every block it takes from its queue, an empty one too,
+// in order and with its number, at a moment between the hand-over and the
+// device reading the block's first byte; the report reaches the GUI thread
+// before the delivery of a reply that the device wrote once it had read the
+// block, and that reply's read is dated after it. Numbers go on across a
+// reopening, and a report still on its way when the port closed is dropped
+// with its opening.
+TEST_F(PortTest, EachBlockIsReportedInOrderAsItsWriteBegins)
+{
+    EXPECT_EQ(port.LastQueued(), 0u);
+    ASSERT_TRUE(port.OpenPort());
+    const Bytes request = {0x86, 0x00, 0x79}, reply = {0x06, 0x00, 0xF9};
+    const Bytes blocks[] = {request, {}, request};
+    std::vector<LineTime> handed;
+    std::vector<std::optional<LineTime>> firstByteRead; // none for the empty block
+    for (const Bytes& block : blocks) {
+        handed.push_back(LineClock::now());
+        ASSERT_TRUE(port.SendBytes(block.data(), std::uint16_t(block.size())));
+        EXPECT_EQ(port.LastQueued(), handed.size());
+        firstByteRead.emplace_back();
+        if (block.empty())
+            continue;
+        ASSERT_EQ(line.Read(1, 10s), Bytes{block[0]});
+        firstByteRead.back() = LineClock::now();
+        ASSERT_EQ(line.Read(block.size() - 1, 10s), Bytes(block.begin() + 1, block.end()));
+        ASSERT_TRUE(line.Write(reply));
+        ASSERT_TRUE(WaitForChunks(chunks.size() + 1));
+        EXPECT_GE(reportsBefore.back(), handed.size()) << "the reply was delivered before the block's report";
+        ASSERT_GE(written.size(), handed.size());
+        EXPECT_LT(written[handed.size() - 1].at, ReadAt(reads.back(), 0)) << "the reply was dated before the block";
+    }
+    ASSERT_EQ(written.size(), handed.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        SCOPED_TRACE("block " + std::to_string(i + 1));
+        EXPECT_EQ(written[i].block, i + 1);
+        EXPECT_GE(written[i].at, handed[i]) << "dated before it was handed over";
+        if (i > 0) {
+            EXPECT_GE(written[i].at, written[i - 1].at) << "dated before the block before it";
+        }
+        if (firstByteRead[i]) {
+            EXPECT_LE(written[i].at, *firstByteRead[i]) << "dated after the device read its first byte";
+        }
+    }
+
+    // block 4 has gone out, so its report was posted; the GUI thread has not
+    // run it when the port closes
+    ASSERT_TRUE(port.SendBytes(request.data(), 3));
+    ASSERT_EQ(line.Read(3, 10s), request);
+    port.ClosePort();
+    ASSERT_TRUE(port.OpenPort());
+    ASSERT_TRUE(port.SendBytes(request.data(), 3));
+    EXPECT_EQ(port.LastQueued(), 5u);
+    ASSERT_EQ(line.Read(3, 10s), request);
+    ASSERT_TRUE(peers::WaitUntil([&] { return written.size() > handed.size(); }, 10s, Pump));
+    std::vector<std::uint64_t> numbers;
+    for (const Report& r : written)
+        numbers.push_back(r.block);
+    EXPECT_EQ(numbers, (std::vector<std::uint64_t>{1, 2, 3, 5}));
+}
+
+// A frame that comes while the writer is still held up by earlier blocks was
+// on the line before the block handed over after them went out: it is dated
+// before that block's report. The device reads nothing until the frame has
+// been delivered, so the writer stays on blocks that are far more than a
+// pseudo-terminal holds (some tens of KiB) and cannot take the small block
+// before then; at the end the device takes everything.
+TEST_F(PortTest, AFrameThatCameBeforeTheWriterTookABlockIsDatedBeforeIt)
+{
+    ASSERT_TRUE(port.OpenPort());
+    const Bytes filler = Pattern(65535), request = {0x86, 0x00, 0x79}, frame = {0x06, 0x00, 0xF9};
+    const std::vector<Bytes> blocks = {filler, filler, filler, filler, filler, filler, filler, filler, request};
+    for (const Bytes& block : blocks)
+        ASSERT_TRUE(port.SendBytes(block.data(), std::uint16_t(block.size())));
+    const std::uint64_t handedOver = port.LastQueued();
+
+    ASSERT_TRUE(line.Write(frame));
+    ASSERT_TRUE(WaitForChunks(1));
+    EXPECT_EQ(chunks[0], frame);
+    const Bytes all = Joined(blocks);
+    EXPECT_EQ(line.Read(all.size(), 20s), all);
+    ASSERT_TRUE(peers::WaitUntil([&] { return !written.empty() && written.back().block == handedOver; }, 10s, Pump));
+    EXPECT_LT(ReadAt(reads[0], 0), written.back().at) << "the frame was dated after the block went out";
 }
 
 TEST_F(PortTest, ClosedPortSendsNothingAndClosesAgainHarmlessly)

@@ -57,10 +57,13 @@ public:
         ASSERT_TRUE(peers::LinkComPort(Port, target));
         port.PortNumber = Port;
         port.BaudRate = 4800;
-        port.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count, LineTime) {
+        port.OnReceiveData = [this](const std::uint8_t* data, std::uint16_t count, const LineReads& took) {
             chunks.emplace_back(data, data + count);
             terminators.push_back(data[count]);
+            reads.push_back(took);
+            reportsBefore.push_back(written.size());
         };
+        port.OnWritten = [this](std::uint64_t block, LineTime at) { written.push_back({block, at}); };
         port.OnLinkError = [this](TComm32&) { ++faults; };
     }
 
@@ -85,9 +88,18 @@ public:
 
     Bytes Received() const { return Joined(chunks); }
 
+    // A block the writer reported taking, and when.
+    struct Report {
+        std::uint64_t block;
+        LineTime at;
+    };
+
     TempWinDir dir;
     TComm32 port;
     std::vector<Bytes> chunks;
     Bytes terminators;
+    std::vector<LineReads> reads;           // of each chunk
+    std::vector<std::size_t> reportsBefore; // how many reports had come before each chunk
+    std::vector<Report> written;
     int faults = 0;
 };

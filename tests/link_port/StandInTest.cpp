@@ -36,6 +36,27 @@ Bytes Block(std::uint8_t first)
     return block;
 }
 
+// Block 0x0140 holding Block(0xA0), as a read asks for it and as the panel
+// replies with `echo` where the address goes.
+const Bytes ReadBlock = Frame({0x8A, 0x04, 0x01, 0x40, 0x71, 0x39});
+Bytes BlockReply(std::uint16_t echo = 0x0140)
+{
+    return Frame(Join({0x0A, 0x12, std::uint8_t(echo >> 8), std::uint8_t(echo)}, Block(0xA0)));
+}
+
+// The device's first write of the copy of a reply sent twice, among its
+// writes from `first` on, which begin with the reply; none when it wrote no
+// copy. The reply and its copy are written apart, so a write never holds
+// bytes of both.
+std::vector<Written>::const_iterator CopyBegins(const std::vector<Written>& writes, std::size_t first,
+                                                std::size_t replySize)
+{
+    auto copy = writes.begin() + std::ptrdiff_t(first);
+    for (std::size_t offset = 0; copy != writes.end() && offset < replySize; ++copy)
+        offset += copy->bytes.size();
+    return copy;
+}
+
 template <class Device>
 class StandInTest : public PortFixture {
 public:
@@ -257,33 +278,55 @@ TEST_F(PanelTest, LateRepliesComeAfterLaterOnesAndLostRequestsAreNotCarriedOut)
 
 // A reply sent twice comes whole again, the copy no sooner than 145 ms after
 // the request; a read's reply without the echo has zeros where the address
-// was, also when it misbehaves otherwise, and nothing else changes.
+// was, also when it misbehaves otherwise, or the constant given, and nothing
+// else changes.
 TEST_F(PanelTest, RepliesSentTwiceOrWithoutTheEcho)
 {
     device.SetIdText("ABC");
     device.SetMemory(0x0140, Block(0xA0));
-    const Bytes read = Frame({0x8A, 0x04, 0x01, 0x40, 0x71, 0x39});
-    const Bytes reply = Frame(Join({0x0A, 0x12, 0x01, 0x40}, Block(0xA0)));
-    const Bytes noEcho = Frame(Join({0x0A, 0x12, 0x00, 0x00}, Block(0xA0)));
+    const Bytes reply = BlockReply(), noEcho = BlockReply(0);
     const Bytes identified = {0x06, 0x03, 0x41, 0x42, 0x43, 0xBA};
 
     device.Misbehave(Misbehaviour::Twice, 1);
     const std::size_t before = device.Writes().size();
     const auto asked = std::chrono::steady_clock::now();
-    EXPECT_EQ(Ask(read), Join(reply, reply));
+    EXPECT_EQ(Ask(ReadBlock), Join(reply, reply));
     const auto writes = device.Writes();
-    auto copy = writes.begin() + std::ptrdiff_t(before);
-    for (std::size_t offset = 0; copy != writes.end() && offset < reply.size(); ++copy)
-        offset += copy->bytes.size();
+    const auto copy = CopyBegins(writes, before, reply.size());
     ASSERT_NE(copy, writes.end());
     EXPECT_GE(copy->began - asked, 145ms);
-    EXPECT_EQ(Ask(read), reply); // once only
+    EXPECT_EQ(Ask(ReadBlock), reply); // once only
 
     device.Misbehave(Misbehaviour::NoEcho, -1);
     device.Misbehave(Misbehaviour::Twice, 1);
-    EXPECT_EQ(Ask(read), Join(noEcho, noEcho));
-    EXPECT_EQ(Ask(read), noEcho);
+    EXPECT_EQ(Ask(ReadBlock), Join(noEcho, noEcho));
+    EXPECT_EQ(Ask(ReadBlock), noEcho);
     EXPECT_EQ(Ask({0x86, 0x00, 0x79}), identified);
+
+    device.ClearMisbehaviour();
+    device.Misbehave(Misbehaviour::NoEcho, 1, {}, 0x04F0);
+    EXPECT_EQ(Ask(ReadBlock), BlockReply(0x04F0));
+    EXPECT_EQ(Ask(ReadBlock), reply);
+}
+
+// With a copy delay set, the copy of a reply sent twice begins that long
+// after the reply's last byte went out: the device's own writes show it,
+// however late the device or the port ran.
+TEST_F(PanelTest, TheCopyFollowsTheReplyByTheDelaySet)
+{
+    device.SetMemory(0x0140, Block(0xA0));
+    const Bytes reply = BlockReply();
+    for (const auto delay : {200ms, 400ms}) {
+        SCOPED_TRACE(std::to_string(delay.count()) + " ms");
+        device.SetCopyDelay(delay);
+        device.Misbehave(Misbehaviour::Twice, 1);
+        const std::size_t before = device.Writes().size();
+        EXPECT_EQ(Ask(ReadBlock), Join(reply, reply));
+        const auto writes = device.Writes();
+        const auto copy = CopyBegins(writes, before, reply.size());
+        ASSERT_NE(copy, writes.end());
+        EXPECT_GE(copy->began - std::prev(copy)->returned, delay);
+    }
 }
 
 TEST_F(KeypadTest, AnswersIdentifyAndMemoryRequestsAndNothingElse)

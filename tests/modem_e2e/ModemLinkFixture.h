@@ -93,9 +93,10 @@ struct ModemLinkFixture {
         form->ModemTimer->setInterval(200 / Speedup);
         form->TimeOut->setInterval(TimeOutTick);
         auto deliver = form->ModemPort.OnReceiveData;
-        form->ModemPort.OnReceiveData = [this, deliver](const std::uint8_t* data, std::uint16_t count, LineTime began) {
+        form->ModemPort.OnReceiveData = [this, deliver](const std::uint8_t* data, std::uint16_t count,
+                                                        const LineReads& reads) {
             deliveries.push_back({std::chrono::steady_clock::now(), Bytes(data, data + count)});
-            deliver(data, count, began);
+            deliver(data, count, reads);
         };
         phone = static_cast<PhonePage*>(form->TabSheet4->Page("Phone"));
         ShowModemPage();

@@ -14,9 +14,9 @@ namespace {
 
 constexpr int TornRequestMs = 50;                     // a pause this long ends a request
 constexpr auto SplitPause = std::chrono::milliseconds(120);
-// A reply sent twice: the copy begins this long after the request came, in
-// time for the asker's next tick at 4800 bps and before it, so an asker that
-// has moved on gets it after its next request.
+// A reply sent twice: unless a copy delay is set, the copy begins this long
+// after the request came, in time for the asker's next tick at 4800 bps and
+// before it, so an asker that has moved on gets it after its next request.
 constexpr auto CopyAfter = std::chrono::milliseconds(145);
 const std::vector<std::uint8_t> NoiseBytes = {0x55, 0xAA, 0x00, 0xFF, 0x86};
 
@@ -174,10 +174,16 @@ void LocalStandIn::SetLateDelay(std::chrono::milliseconds delay)
     LateDelay = delay;
 }
 
-void LocalStandIn::Misbehave(Misbehaviour kind, int times, RequestMatch when)
+void LocalStandIn::SetCopyDelay(std::chrono::milliseconds afterReply)
 {
     std::lock_guard lock(Mutex);
-    Rules.push_back({kind, times, std::move(when)});
+    CopyDelay = afterReply;
+}
+
+void LocalStandIn::Misbehave(Misbehaviour kind, int times, RequestMatch when, std::uint16_t echo)
+{
+    std::lock_guard lock(Mutex);
+    Rules.push_back({kind, times, std::move(when), echo});
 }
 
 void LocalStandIn::ClearMisbehaviour()
@@ -331,8 +337,9 @@ void LocalStandIn::Handle(const std::vector<std::uint8_t>& frame)
             request.fault = Take(rule);
         } else if (auto payload = Answer(request)) {
             if (Rule* noEcho = MatchingRule(request, true); noEcho && EchoesAddress(request, *payload)) {
+                (*payload)[0] = std::uint8_t(noEcho->echo >> 8);
+                (*payload)[1] = std::uint8_t(noEcho->echo);
                 Take(noEcho);
-                (*payload)[0] = (*payload)[1] = 0;
             }
             reply = ReplyFrame(request.code, *payload);
             if (rule)
@@ -405,10 +412,16 @@ void LocalStandIn::Reply(const Request& request, const std::vector<std::uint8_t>
         Held.push_back({std::chrono::steady_clock::now() + delay, request.number, reply});
         break;
     }
-    case Misbehaviour::Twice:
-        if (Send(reply) && PauseUntil(came + CopyAfter))
+    case Misbehaviour::Twice: {
+        if (!Send(reply))
+            break;
+        std::unique_lock lock(Mutex);
+        const auto copyAt = CopyDelay ? std::chrono::steady_clock::now() + *CopyDelay : came + CopyAfter;
+        lock.unlock();
+        if (PauseUntil(copyAt))
             Send(reply);
         break;
+    }
     case Misbehaviour::Lost:
     case Misbehaviour::NoEcho:
         break;

@@ -28,8 +28,10 @@ enum class Misbehaviour {
     Late,        // the reply held back (SetLateDelay), and until a later request is
                  // answered: whoever asked had given up waiting for it before it came
     Lost,        // the request neither carried out nor answered
-    Twice,       // the reply, and once more 145 ms after the request came
-    NoEcho,      // a read's reply with zeros where it echoes the address
+    Twice,       // the reply, and once more 145 ms after the request came, or
+                 // as long after the reply as SetCopyDelay says
+    NoEcho,      // a read's reply with a constant (zero unless given) where it
+                 // echoes the address
 };
 
 // One request as a device on the local link received it.
@@ -91,11 +93,16 @@ public:
     // How long a Late reply is held back; 700 ms by default, three ticks and a
     // half of the programmer's engine at 4800 bps.
     void SetLateDelay(std::chrono::milliseconds delay);
+    // Once set, the copy of a reply sent Twice begins this long after the
+    // reply's last byte went out, instead of 145 ms after the request came.
+    void SetCopyDelay(std::chrono::milliseconds afterReply);
 
     // Misbehaves on the next `times` replies to requests that match `when`
     // (every request when empty); times < 0: until ClearMisbehaviour. Rules
     // are kept in the order given; a reply takes the first that applies.
-    void Misbehave(Misbehaviour kind, int times = 1, RequestMatch when = {});
+    // NoEcho puts `echo` where a read's reply echoes the address, high byte
+    // first; the other kinds ignore it.
+    void Misbehave(Misbehaviour kind, int times = 1, RequestMatch when = {}, std::uint16_t echo = 0);
     void ClearMisbehaviour();
 
     std::vector<Request> Requests() const;
@@ -153,6 +160,7 @@ private:
         Misbehaviour kind;
         int times;
         RequestMatch when;
+        std::uint16_t echo; // NoEcho's stand-in for the address
     };
     struct HeldReply {
         std::chrono::steady_clock::time_point due;
@@ -180,6 +188,7 @@ private:
     int LineSpeed;
     std::vector<Rule> Rules;
     std::chrono::milliseconds LateDelay{700};
+    std::optional<std::chrono::milliseconds> CopyDelay; // after the reply; unset: CopyAfter after the request
     std::vector<HeldReply> Held; // the stand-in's thread only
     std::vector<Request> Log;
     std::size_t Done = 0;

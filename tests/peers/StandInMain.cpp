@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ namespace {
 
 const char Usage[] =
     "usage: velor-standin [--keypad | --modem] [--port N] [--id TEXT] [--speed BPS]\n"
-    "                     [--misbehave KIND[:TIMES][@ADDRESS]]...\n"
+    "                     [--misbehave KIND[=HEX][:TIMES][@ADDRESS]]...\n"
     "                     [--access-code HEX] [--hello-at-once]\n"
     "                     [--partitions HEX] [--zones HEX] [--troubles HEX] [--outputs HEX]\n"
     "                     [--test-step PERCENT] [--test-fail N] [--test-wrong N[:TIMES]]\n"
@@ -35,8 +36,9 @@ const char Usage[] =
     "                answered), lost (the request is neither carried out nor\n"
     "                answered), twice (sent once more 145 ms after the request\n"
     "                came) or no-echo (a read's reply with zeros where it echoes the\n"
-    "                address; goes with any other); the next TIMES of them\n"
-    "                (default every one), only those to requests at ADDRESS when given\n"
+    "                address, or no-echo=HEX with that constant of 4 hexadecimal\n"
+    "                digits; goes with any other); the next TIMES of them (default\n"
+    "                every one), only those to requests at ADDRESS when given\n"
     "The panel's live state, as hexadecimal bytes (fewer make a short reply):\n"
     "  --partitions  state and flags of each partition (1 disarmed, 2 armed)\n"
     "  --zones       two zones a byte (0 short, 1 normal, 2 violation, 3 tamper)\n"
@@ -68,6 +70,7 @@ struct Options {
         peers::Misbehaviour kind;
         int times;
         int address;
+        std::uint16_t echo; // no-echo's constant
     };
     std::vector<Fault> faults;
     struct ModemFault {
@@ -125,10 +128,11 @@ int TestNumber(const std::string& text, const char* what)
     return n;
 }
 
-// KIND[:TIMES][@ADDRESS] of --misbehave, into its kind, times and address.
+// KIND[=VALUE][:TIMES][@ADDRESS] of --misbehave, into its kind, value (none
+// when not given), times and address.
 template <class Kind>
-void ParseFault(const std::string& spec, std::optional<Kind> (*named)(const std::string&), Kind& kind, int& times,
-                int& address)
+void ParseFault(const std::string& spec, std::optional<Kind> (*named)(const std::string&), Kind& kind,
+                std::optional<std::string>& value, int& times, int& address)
 {
     std::string name = spec;
     times = -1;
@@ -141,24 +145,46 @@ void ParseFault(const std::string& spec, std::optional<Kind> (*named)(const std:
         times = Number(name.substr(colon + 1), "--misbehave");
         name.resize(colon);
     }
+    if (const auto equals = name.find('='); equals != std::string::npos) {
+        value = name.substr(equals + 1);
+        name.resize(equals);
+    }
     const auto found = named(name);
     if (!found)
         Fail("no such misbehaviour: " + name);
     kind = *found;
 }
 
+// The constant of no-echo=HEX: 4 hexadecimal digits, high byte first.
+std::uint16_t EchoConstant(const std::string& text)
+{
+    if (text.size() != 4)
+        Fail("no-echo takes 4 hexadecimal digits: " + text);
+    const std::vector<std::uint8_t> bytes = HexBytes(text, "no-echo");
+    if (bytes.size() != 2)
+        Fail("no-echo takes 4 hexadecimal digits: " + text);
+    return std::uint16_t(bytes[0] << 8 | bytes[1]);
+}
+
 void ParseFaults(Options& o)
 {
     for (const auto& spec : o.faultSpecs) {
+        std::optional<std::string> value;
+        bool takesValue = false;
         if (o.modem) {
             Options::ModemFault f{};
-            ParseFault(spec, peers::ModemMisbehaviourNamed, f.kind, f.times, f.address);
+            ParseFault(spec, peers::ModemMisbehaviourNamed, f.kind, value, f.times, f.address);
             o.modemFaults.push_back(f);
         } else {
             Options::Fault f{};
-            ParseFault(spec, peers::MisbehaviourNamed, f.kind, f.times, f.address);
+            ParseFault(spec, peers::MisbehaviourNamed, f.kind, value, f.times, f.address);
+            takesValue = f.kind == peers::Misbehaviour::NoEcho;
+            if (value && takesValue)
+                f.echo = EchoConstant(*value);
             o.faults.push_back(f);
         }
+        if (value && !takesValue)
+            Fail("only no-echo takes a value: " + spec);
     }
 }
 
@@ -364,7 +390,7 @@ int main(int argc, char** argv)
         peers::RequestMatch when;
         if (f.address >= 0)
             when = [address = f.address](const peers::Request& r) { return r.address == address; };
-        device->Misbehave(f.kind, f.times, when);
+        device->Misbehave(f.kind, f.times, when, f.echo);
     }
     device->SetWatcher(Print);
 

@@ -29,9 +29,9 @@ public:
     {
         Seen.clear();
         port.OnReceiveData = [this, handler = port.OnReceiveData, done = std::move(requestsDone)](
-                                 const std::uint8_t* data, std::uint16_t count, LineTime began) {
+                                 const std::uint8_t* data, std::uint16_t count, const LineReads& reads) {
             Seen.push_back({Delivered() + count, done()});
-            handler(data, count, began);
+            handler(data, count, reads);
         };
     }
 

@@ -34,10 +34,11 @@ namespace {
 
 constexpr auto WorkerStopLimit = std::chrono::milliseconds(10000);
 
-// The three messages between the workers and the GUI thread.
+// The four messages between the workers and the GUI thread.
 constexpr auto WM_PORT_DATA = QEvent::Type(QEvent::User + 1);
 constexpr auto WM_PORT_FAULT = QEvent::Type(QEvent::User + 2);
 constexpr auto WM_PORT_READY = QEvent::Type(QEvent::User + 3);
+constexpr auto WM_PORT_WRITTEN = QEvent::Type(QEvent::User + 4);
 
 // Every report names the opening it belongs to, so that a late report of a
 // closed opening cannot pass for one of the current opening.
@@ -47,19 +48,30 @@ public:
     const int Opening;
 };
 
-// A received chunk; the buffer belongs to the event and dies with it.
+// A received chunk with its reads; both belong to the event and die with it.
 class TPortDataEvent : public TPortEvent {
 public:
-    TPortDataEvent(int opening, const std::uint8_t* data, std::size_t count, LineTime began)
+    TPortDataEvent(int opening, const std::uint8_t* data, std::size_t count, const LineReads& reads)
         : TPortEvent(WM_PORT_DATA, opening), Buffer(new std::uint8_t[count + 1]), Count(std::uint16_t(count)),
-          Began(began)
+          Reads(reads)
     {
         std::memcpy(Buffer.get(), data, count);
         Buffer[count] = 0;
     }
     const std::unique_ptr<std::uint8_t[]> Buffer;
     const std::uint16_t Count;
-    const LineTime Began;
+    const LineReads Reads;
+};
+
+// The writer took a block from its queue and is about to write it.
+class TPortWrittenEvent : public TPortEvent {
+public:
+    TPortWrittenEvent(int opening, std::uint64_t block, LineTime at)
+        : TPortEvent(WM_PORT_WRITTEN, opening), Block(block), At(at)
+    {
+    }
+    const std::uint64_t Block;
+    const LineTime At;
 };
 
 class TPortReadyEvent : public TPortEvent {
@@ -87,7 +99,12 @@ protected:
         switch (int(e->type())) {
         case WM_PORT_DATA: {
             auto* data = static_cast<TPortDataEvent*>(e);
-            Owner.HandleData(data->Opening, data->Buffer.get(), data->Count, data->Began);
+            Owner.HandleData(data->Opening, data->Buffer.get(), data->Count, data->Reads);
+            return true;
+        }
+        case WM_PORT_WRITTEN: {
+            auto* written = static_cast<TPortWrittenEvent*>(e);
+            Owner.HandleWritten(written->Opening, written->Block, written->At);
             return true;
         }
         case WM_PORT_FAULT:
@@ -107,6 +124,12 @@ private:
     TComm32& Owner;
 };
 
+// A block queued for the writer, with its number.
+struct TBlock {
+    std::uint64_t Number;
+    std::vector<std::uint8_t> Bytes;
+};
+
 // What one opening shares with its two workers: the device, the close signal,
 // the writer's queue and where reports go. The workers hold it too, so a worker
 // that had to be abandoned never sees its descriptors closed under it.
@@ -120,7 +143,7 @@ struct TCommLine {
     std::condition_variable Ended;
     bool ReaderEnded = false;
     bool WriterEnded = false;
-    std::deque<std::vector<std::uint8_t>> Blocks;
+    std::deque<TBlock> Blocks;
     TNotifyWindow* Notify = nullptr; // cleared when a worker is abandoned
 
     std::thread Reader;
@@ -149,9 +172,9 @@ struct TCommLine {
             delete e;
     }
     void PostFault() { Post(new TPortEvent(WM_PORT_FAULT, Opening)); }
-    void PostChunk(const std::uint8_t* data, std::size_t count, LineTime began)
+    void PostChunk(const std::uint8_t* data, std::size_t count, const LineReads& reads)
     {
-        Post(new TPortDataEvent(Opening, data, count, began));
+        Post(new TPortDataEvent(Opening, data, count, reads));
     }
 
     void MarkEnded(bool& flag)
@@ -220,8 +243,8 @@ public:
         pthread_setname_np(pthread_self(), "comm-read");
         Line->Post(new TPortReadyEvent(Line->Opening, false));
         TPortReceiveLine receive(*Line);
-        TChunkReader reader(receive, [this](const std::uint8_t* data, std::size_t count, LineTime began) {
-            Line->PostChunk(data, count, began);
+        TChunkReader reader(receive, [this](const std::uint8_t* data, std::size_t count, const LineReads& reads) {
+            Line->PostChunk(data, count, reads);
         });
         // the line is gone (hung up, device removed): what came has gone out
         // before the report
@@ -245,8 +268,9 @@ private:
     std::shared_ptr<TCommLine> Line;
 };
 
-// The transmit side: writes the queued blocks in order, each in full. There
-// is no write time-out; the close signal ends a write at once.
+// The transmit side: writes the queued blocks in order, each in full, and
+// reports each as it begins to write it. There is no write time-out; the
+// close signal ends a write at once.
 class TWriteThread {
 public:
     explicit TWriteThread(std::shared_ptr<TCommLine> line) : Line(std::move(line)) {}
@@ -266,7 +290,7 @@ private:
     void Run()
     {
         for (;;) {
-            std::vector<std::uint8_t> block;
+            TBlock block{};
             bool taken = false;
             {
                 std::lock_guard lock(Line->Mutex);
@@ -279,7 +303,13 @@ private:
             if (Signalled(Line->CloseFd))
                 return;
             if (taken) {
-                if (!WriteAll(block))
+                // The report is posted before the block's first byte goes to
+                // the line, so it reaches the GUI thread before the delivery
+                // of anything the line carried after the write began: the
+                // reader posts a chunk only after it took those bytes, and
+                // Qt keeps the events posted to one receiver in order.
+                Line->Post(new TPortWrittenEvent(Line->Opening, block.Number, LineClock::now()));
+                if (!WriteAll(block.Bytes))
                     return;
             } else if (!WaitForBlock()) {
                 return;
@@ -507,16 +537,23 @@ bool TComm32::SendBytes(const void* Data, std::uint16_t Count)
         if (Line->WriterEnded || !Line->Writer.joinable())
             return false;
         const auto* bytes = static_cast<const std::uint8_t*>(Data);
-        Line->Blocks.emplace_back(bytes, bytes + Count);
+        Line->Blocks.push_back({Queued + 1, std::vector<std::uint8_t>(bytes, bytes + Count)});
+        ++Queued;
     }
     Raise(Line->WakeFd);
     return true;
 }
 
-void TComm32::HandleData(int opening, const std::uint8_t* data, std::uint16_t count, LineTime began)
+void TComm32::HandleData(int opening, const std::uint8_t* data, std::uint16_t count, const LineReads& reads)
 {
     if (Line && opening == Opening && OnReceiveData)
-        OnReceiveData(data, count, began);
+        OnReceiveData(data, count, reads);
+}
+
+void TComm32::HandleWritten(int opening, std::uint64_t block, LineTime at)
+{
+    if (Line && opening == Opening && OnWritten)
+        OnWritten(block, at);
 }
 
 void TComm32::HandleFault(int opening)
