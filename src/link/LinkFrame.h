@@ -39,15 +39,8 @@ struct LinkFrames {
     int TxLength = 0; // 2 + n, without the checksum
     std::vector<std::uint8_t> RxFrame;
     std::uint8_t RxReady = 0;
-    // When the request went on the line (one asked again, with nothing else
-    // sent in between, when it was first asked; never while it has not), and
-    // when the port took the first byte of the reply in RxFrame.
-    LineTime TxSent{};
+    // When the port took the first byte of the reply in RxFrame.
     LineTime RxBegan{};
-
-    // The delivery began after the request went out; one that was on the
-    // line before cannot be its answer.
-    bool RxAfterRequest() const { return RxBegan >= TxSent; }
 
     // Copies the template of a code into TxFrame.
     void LoadTemplate(std::uint8_t code);

@@ -75,7 +75,6 @@ void LocalEngine::Comm321ReceiveData(const std::uint8_t* data, std::uint16_t cou
 void LocalEngine::Comm321Written(std::uint64_t block, LineTime at)
 {
     replies_.Written(block, at);
-    frames_.TxSent = replies_.RequestAt();
 }
 
 void LocalEngine::Prepare(std::uint8_t code)
@@ -101,7 +100,6 @@ void LocalEngine::SendFrame()
     Log(TxLogLine(frames_.TxFrame.data(), frames_.TxLength));
     const std::uint64_t block = window_.SendLocal(frames_.TxFrame.data(), frames_.TxLength + 1);
     replies_.Sent(frames_.TxFrame.data(), frames_.TxLength, block);
-    frames_.TxSent = replies_.RequestAt();
 }
 
 void LocalEngine::Log(const std::string& line)
@@ -116,7 +114,7 @@ void LocalEngine::Log(const std::string& line)
 // before the request went out.
 bool LocalEngine::Valid(std::uint8_t code, int lastRead) const
 {
-    return frames_.RxReady == 1 && frames_.RxAfterRequest() && frames_.CheckReply(code)
+    return frames_.RxReady == 1 && frames_.RxBegan >= replies_.RequestAt() && frames_.CheckReply(code)
            && frames_.ReplyReaches(lastRead);
 }
 

@@ -40,8 +40,7 @@ void ReplyCheck::NewProcess()
 void ReplyCheck::Sent(const std::uint8_t* frame, int length, std::uint64_t block)
 {
     const int code = frame[0] & 0x7F;
-    const bool again = runFirst_ != 0 && frame_.size() == std::size_t(length)
-                       && std::equal(frame_.begin(), frame_.end(), frame);
+    const bool again = frame_.size() == std::size_t(length) && std::equal(frame_.begin(), frame_.end(), frame);
     if (!again) {
         runFirst_ = block;
         runAt_ = NotWritten;
@@ -105,7 +104,7 @@ std::vector<ReplyCheck::Frame> ReplyCheck::FramesOf(const std::uint8_t* data, st
         const bool good = f[n + 2] == FrameChecksum(f, int(n) + 2);
         const bool ofRequest = code_ >= 0 && f[0] == code_;
         const int echo = good && ofRequest && n >= 2 ? AddressOf(f, length) : -1;
-        frames.push_back({at, length, ReadAt(reads, at), good, ofRequest, echo});
+        frames.push_back({at, ReadAt(reads, at), good, ofRequest, echo});
         at += length;
     }
     return frames;
@@ -113,9 +112,8 @@ std::vector<ReplyCheck::Frame> ReplyCheck::FramesOf(const std::uint8_t* data, st
 
 // Every frame of the request's code is a reply to some request of that code
 // that went on the line before the frame began; the oldest owed by an earlier
-// block comes first. Gives the request it was counted for when that is one
-// of this block's, else 0.
-std::uint64_t ReplyCheck::Count(Frame& f, const std::uint8_t* data)
+// block comes first.
+void ReplyCheck::Count(Frame& f, const std::uint8_t* data)
 {
     const auto sentBefore = [&f](const Pending& p) { return p.at <= f.began; };
     const auto earlier = std::find_if(pending_.begin(), pending_.end(),
@@ -124,19 +122,18 @@ std::uint64_t ReplyCheck::Count(Frame& f, const std::uint8_t* data)
         pending_.erase(earlier);
         if (f.began >= runAt_)
             ++takenByEarlier_;
-        return 0;
+        return;
     }
     const auto mine = std::find_if(pending_.begin(), pending_.end(),
                                    [&](const Pending& p) { return OfThisBlock(p) && sentBefore(p); });
     if (mine == pending_.end())
-        return 0; // none is owed: a late reply to a request taken as lost
-    const std::uint64_t number = mine->number;
-    pending_.erase(mine);
+        return; // none is owed: a late reply to a request taken as lost
     f.mine = true;
+    f.countedFor = mine->number;
+    pending_.erase(mine);
     // A reply with data is taken only when no reply since the request went
     // to an earlier one: either might be the late one.
     f.countAnswers = takenByEarlier_ == 0 || CarriesNoData(data + f.at);
-    return number;
 }
 
 // Another echo than the address asked for may be that of a late reply to
@@ -148,9 +145,8 @@ bool ReplyCheck::MayBeLate(int echo) const
     return asked != asked_.end() && echoes_.at(echo) <= asked->second.count;
 }
 
-// What a reply of a read shows of the echo. `cameTo` is the request it was
-// counted for.
-void ReplyCheck::Judge(const Frame& f, std::uint64_t cameTo)
+// What a reply of a read shows of the echo.
+void ReplyCheck::Judge(const Frame& f)
 {
     const int e = f.echo;
     const int address = block_[std::size_t(code_)];
@@ -173,7 +169,7 @@ void ReplyCheck::Judge(const Frame& f, std::uint64_t cameTo)
     // echo again. A reply that comes so to two requests shows a panel that
     // never echoes the address at all.
     auto& requests = cameTo_[e];
-    requests.insert(cameTo);
+    requests.insert(f.countedFor);
     if ((e == echoed_ && f.countAnswers && !MayBeLate(e)) || requests.size() >= 2)
         echo_ = Echo::Unknown;
 }
@@ -203,9 +199,9 @@ std::size_t ReplyCheck::Received(const std::uint8_t* data, std::size_t count, co
     for (Frame& f : frames) {
         if (!f.ofRequest)
             continue;
-        const std::uint64_t number = Count(f, data);
+        Count(f, data);
         if (f.echo >= 0 && block_[std::size_t(code_)] >= 0)
-            Judge(f, number);
+            Judge(f);
     }
     // The answer, if one frame is; else the first frame that did not begin
     // before the request.

@@ -102,22 +102,23 @@ private:
     };
     // One frame of a delivery, as far as the delivery holds it whole.
     struct Frame {
-        std::size_t at, length;
+        std::size_t at;
         LineTime began;
         bool good;      // a good checksum
         bool ofRequest; // with the code of the request last sent: a reply, if spoilt
         int echo;       // -1: none, or not to be trusted
-        bool mine = false;        // counted for a request of this block
-        bool countAnswers = false; // and counting lets it answer the request last sent
+        bool mine = false;            // counted for a request of this block:
+        std::uint64_t countedFor = 0; // that one
+        bool countAnswers = false;    // and counting lets it answer the request last sent
     };
     enum class Echo { Unknown, Once, Echoes };
 
     bool OfEarlierBlock(const Pending& p) const;
     bool OfThisBlock(const Pending& p) const;
     std::vector<Frame> FramesOf(const std::uint8_t* data, std::size_t count, const LineReads& reads) const;
-    std::uint64_t Count(Frame& f, const std::uint8_t* data);
+    void Count(Frame& f, const std::uint8_t* data);
     bool MayBeLate(int echo) const;
-    void Judge(const Frame& f, std::uint64_t cameTo);
+    void Judge(const Frame& f);
     bool Takes(const Frame& f) const;
     bool AskedBefore(int address, LineTime t) const;
 

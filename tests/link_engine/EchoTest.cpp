@@ -184,9 +184,6 @@ TEST(EchoTest, NoTwoFaultsHoldAnyPanelUp)
     }
 }
 
-} // namespace
-
-namespace {
 
 Bytes Join(const Bytes& a, const Bytes& b)
 {
@@ -220,6 +217,15 @@ struct HandRig : TableRig {
         Tick();
     }
     Bytes Reply(int request) { return *panel.Answer(-1, window.sent[std::size_t(request)]); }
+    // 16's first request has no answer in its two ticks, its second is
+    // answered in time, and 32 is asked.
+    void AskThirtyTwoAfterSixteenAskedTwice()
+    {
+        Tick();
+        Tick();
+        Deliver(Reply(2), After(2));
+        Tick();
+    }
     // Just after a request went on the line.
     LineTime After(int request) { return WrittenAt(request) + 1ms; }
 };
@@ -360,13 +366,6 @@ TEST(EchoTest, AKeypadWithAConstantReadsOnAfterAFallBack)
     EXPECT_EQ(rig.window.sent.size(), std::size_t(1 + 32 + 126));
 }
 
-} // namespace
-
-namespace {
-
-} // namespace
-
-namespace {
 
 // A panel that puts zeros where others echo the address. Block 16's first
 // request is answered late, after 32 was asked; 32's request is lost; and
@@ -376,10 +375,7 @@ namespace {
 TEST(EchoTest, AFrameIsCountedOnlyForRequestsSentBeforeItBegan)
 {
     HandRig rig(0x0000);
-    rig.Tick();
-    rig.Tick(); // 16 asked again
-    rig.Deliver(rig.Reply(2), rig.After(2));
-    rig.Tick(); // 32 asked
+    rig.AskThirtyTwoAfterSixteenAskedTwice();
     rig.Deliver(rig.Reply(0), rig.After(0) + 50ms);
     rig.Deliver(rig.Reply(1), rig.After(3));
     rig.connected = true;
@@ -395,10 +391,7 @@ TEST(EchoTest, AFrameIsCountedOnlyForRequestsSentBeforeItBegan)
 TEST(EchoTest, AStaleFrameForAnEarlierBlockCostsTheNextNothing)
 {
     HandRig rig(0x0000);
-    rig.Tick();
-    rig.Tick(); // 16 asked again
-    rig.Deliver(rig.Reply(2), rig.After(2));
-    rig.Tick(); // 32 asked
+    rig.AskThirtyTwoAfterSixteenAskedTwice();
     rig.Deliver(rig.Reply(2), rig.After(2) + 100ms);
     rig.Deliver(rig.Reply(3), rig.After(3));
     rig.Tick();
@@ -483,9 +476,6 @@ TEST(EchoTest, EachReadFindsOutAnew)
     }
 }
 
-} // namespace
-
-namespace {
 
 // Once the panel has echoed two addresses besides 0, a copy of a reply that
 // comes after the next request while that request is lost is refused too.

@@ -185,22 +185,11 @@ private slots:
         const Bytes memory = SetPanelMemory();
         panel->SetCopyDelay(std::chrono::milliseconds(after));
         panel->Misbehave(Misbehaviour::Twice, 1, At(0x0A, 0));
-        std::optional<LineTime> copyBegan;
-        std::optional<std::size_t> copyAt;
-        // the copy follows the reply as meant among the panel's bytes
-        const auto deliver = form->LocalPort.OnReceiveData;
-        form->LocalPort.OnReceiveData = [&](const std::uint8_t* data, std::uint16_t count, const LineReads& reads) {
-            const std::size_t from = got.Delivered();
-            deliver(data, count, reads);
-            if (!copyAt)
-                if (const auto r = FirstLogged(At(0x0A, 0)); r && r->answerTo > r->replyTo)
-                    copyAt = r->replyTo;
-            if (copyAt && from <= *copyAt && *copyAt < from + count)
-                copyBegan = ReadAt(reads, *copyAt - from);
-        };
-
         QVERIFY(Run(form->TabSheet4->SpeedButton2, 160));
         QCOMPARE(Image(0, mm::GprsAreaEnd), Slice(memory, 0, mm::GprsAreaEnd));
+        // the copy follows the reply as meant among the panel's bytes
+        const auto answer = FirstLogged(At(0x0A, 0));
+        const std::optional<LineTime> copyBegan = answer ? got.TakenAt(answer->replyTo) : std::nullopt;
         const std::optional<LineTime> asked16 = FirstWritten(16);
         if (!copyBegan || !asked16 || *copyBegan < *asked16)
             VELOR_QSKIP("the machine was too busy to ask block 16 before the copy of block 0's reply came: whether "

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What the engine really got from a device: the deliveries of its port, each
@@ -30,13 +31,23 @@ public:
         Seen.clear();
         port.OnReceiveData = [this, handler = port.OnReceiveData, done = std::move(requestsDone)](
                                  const std::uint8_t* data, std::uint16_t count, const LineReads& reads) {
-            Seen.push_back({Delivered() + count, done()});
+            Seen.push_back({Delivered() + count, done(), reads});
             handler(data, count, reads);
         };
     }
 
     // How many of the device's bytes have reached the engine.
     std::size_t Delivered() const { return Seen.empty() ? 0 : Seen.back().end; }
+
+    // When the port took the device's byte at `at` off the line, once it has
+    // reached the engine.
+    std::optional<LineTime> TakenAt(std::size_t at) const
+    {
+        for (std::size_t i = 0, from = 0; i < Seen.size(); from = Seen[i++].end)
+            if (at < Seen[i].end)
+                return ReadAt(Seen[i].reads, at - from);
+        return std::nullopt;
+    }
 
     // Waits until all the device said in answer to the requests of its log
     // that misbehaved has reached the engine.
@@ -80,6 +91,7 @@ private:
     struct Delivery {
         std::size_t end;  // where it ended among the device's bytes
         std::size_t done; // requests the device was done with when it came
+        LineReads reads;
     };
     std::vector<Delivery> Seen;
 
