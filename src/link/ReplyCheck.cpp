@@ -40,7 +40,10 @@ void ReplyCheck::NewProcess()
 void ReplyCheck::Sent(const std::uint8_t* frame, int length, std::uint64_t block)
 {
     const int code = frame[0] & 0x7F;
-    const bool again = frame_.size() == std::size_t(length) && std::equal(frame_.begin(), frame_.end(), frame);
+    // Only a request that has gone on the line can be asked again: one the
+    // port never took, or dropped when its line was lost, never will.
+    const bool again = runAt_ != NotWritten && frame_.size() == std::size_t(length)
+                       && std::equal(frame_.begin(), frame_.end(), frame);
     if (!again) {
         runFirst_ = block;
         runAt_ = NotWritten;

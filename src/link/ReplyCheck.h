@@ -21,7 +21,8 @@
 // - Time. A frame that began on the line before a request went out is not
 //   its answer. A request goes out when the port's writer begins to put it
 //   on the line; one asked again, with nothing else sent in between, went
-//   out when it was first asked, as the panel cannot tell the two apart.
+//   out when it was first asked, as the panel cannot tell the two apart,
+//   provided that one has gone out by then.
 //   Each frame of a delivery is dated by the read that took its first byte,
 //   so a reply joined to a stale frame still answers.
 // - The echo. A read's reply has two bytes before its data, where a panel

@@ -302,7 +302,8 @@ TEST(EchoTest, AReplyJoinedToAStaleFrameAnswers)
 // answer. Or 32's first reply comes on the line in time but reaches the
 // engine only after it has asked again, and the second request is lost: the
 // panel cannot tell the two requests apart, so the first reply answers the
-// second. Either way 32 is asked twice.
+// second. Or the port never puts 32's first request on the line, so only the
+// second can be answered. Each way 32 is asked twice.
 TEST(EchoTest, WhenARequestWentOutDecidesWhatAnswersIt)
 {
     const struct {
@@ -321,6 +322,11 @@ TEST(EchoTest, WhenARequestWentOutDecidesWhatAnswersIt)
              rig.onLineAfter[2] = 175ms;
              rig.panel.lost.insert(3);
          }},
+        {"the first request never put on the line",
+         [](TableRig& rig) {
+             rig.neverWritten.insert(2);
+             rig.panel.lost.insert(2);
+         }},
     };
     for (const auto& c : cases) {
         for (int beforeData : {-1, 0x0000}) {
@@ -329,8 +335,10 @@ TEST(EchoTest, WhenARequestWentOutDecidesWhatAnswersIt)
             rig.panel.beforeData = beforeData;
             c.fault(rig);
             rig.state.LinkMode = 3;
-            for (rig.state.LinkState = 100; rig.state.LinkAddress < 64;)
+            rig.state.LinkState = 100;
+            for (int t = 0; t < 40 && rig.state.LinkAddress < 64; ++t)
                 rig.Tick();
+            EXPECT_EQ(rig.state.LinkAddress, 64);
             EXPECT_TRUE(Stored(rig, 0, 64));
             EXPECT_EQ(Asked(rig, 32), 2);
         }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -146,6 +147,7 @@ template <class Device> struct DeviceRig {
     // line, ticks its reply comes late, and when that came on the line,
     // counted from the hand-over.
     std::map<int, std::chrono::milliseconds> writtenAfter;
+    std::set<int> neverWritten; // dropped by the port, as when its line is lost
     std::map<int, int> lateBy;
     std::map<int, std::chrono::milliseconds> onLineAfter;
     // By request number: its reply sent once more, that many ticks late and
@@ -234,7 +236,11 @@ private:
     std::vector<Held> held;
 
     // The port's report that it puts a request on the line.
-    void Write(int number) { engine.Comm321Written(std::uint64_t(number) + 1, WrittenAt(number)); }
+    void Write(int number)
+    {
+        if (!neverWritten.count(number))
+            engine.Comm321Written(std::uint64_t(number) + 1, WrittenAt(number));
+    }
 
     // When the reply to a request came on the line, where the test says.
     std::optional<LineTime> OnLine(int number) const
