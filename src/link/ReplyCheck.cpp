@@ -62,8 +62,6 @@ void ReplyCheck::Sent(const std::uint8_t* frame, int length, std::uint64_t block
 
 void ReplyCheck::Written(std::uint64_t block, LineTime at)
 {
-    if (block == 0)
-        return;
     for (Pending& p : pending_)
         if (p.number == block)
             p.at = at;
@@ -131,7 +129,6 @@ void ReplyCheck::Count(Frame& f, const std::uint8_t* data)
                                    [&](const Pending& p) { return OfThisBlock(p) && sentBefore(p); });
     if (mine == pending_.end())
         return; // none is owed: a late reply to a request taken as lost
-    f.mine = true;
     f.countedFor = mine->number;
     pending_.erase(mine);
     // A reply with data is taken only when no reply since the request went
@@ -163,7 +160,7 @@ void ReplyCheck::Judge(const Frame& f)
             echo_ = Echo::Echoes;
         }
     }
-    if (echo_ != Echo::Once || e == address || !f.mine)
+    if (echo_ != Echo::Once || e == address || f.countedFor == 0)
         return;
     // The echo seen once may be a constant that happens to equal the address
     // asked then: it comes with the next blocks' replies too. From a panel

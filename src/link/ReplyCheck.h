@@ -108,9 +108,8 @@ private:
         bool good;      // a good checksum
         bool ofRequest; // with the code of the request last sent: a reply, if spoilt
         int echo;       // -1: none, or not to be trusted
-        bool mine = false;            // counted for a request of this block:
-        std::uint64_t countedFor = 0; // that one
-        bool countAnswers = false;    // and counting lets it answer the request last sent
+        std::uint64_t countedFor = 0; // the request of this block it was counted for, if one
+        bool countAnswers = false;    // counting lets it answer the request last sent
     };
     enum class Echo { Unknown, Once, Echoes };
 

@@ -118,15 +118,12 @@ private slots:
         panel->Misbehave(Misbehaviour::Twice, 1, At(0x0A, 512));
         panel->Misbehave(Misbehaviour::Lost, 1, At(0x0A, 528));
 
-        std::optional<LineTime> copyBegan;
         bool asked528 = false;
         const auto deliver = form->LocalPort.OnReceiveData;
         form->LocalPort.OnReceiveData = [&](const std::uint8_t* data, std::uint16_t count, const LineReads& reads) {
             const std::size_t from = got.Delivered();
             deliver(data, count, reads);
             const auto copy = FirstLogged(At(0x0A, 512));
-            if (copy && from == copy->replyTo)
-                copyBegan = reads.front().at;
             if (copy && !asked528 && from < copy->replyTo && got.Delivered() >= copy->replyTo) {
                 const pid_t reader = ThreadNamed("comm-read");
                 peers::WaitUntil([&] { return BytesRead(reader) > copy->replyTo; }, 20s,
@@ -139,6 +136,8 @@ private slots:
         QVERIFY(Run(form->TabSheet4->SpeedButton2, 160));
         QCOMPARE(Image(0, mm::GprsAreaEnd), Slice(memory, 0, mm::GprsAreaEnd));
         QVERIFY(Sent(At(0x0A, 528)) >= 2);
+        const auto copy = FirstLogged(At(0x0A, 512));
+        const std::optional<LineTime> copyBegan = copy ? got.TakenAt(copy->replyTo) : std::nullopt;
         const std::optional<LineTime> written528 = FirstWritten(528);
         if (!copyBegan || !asked528 || !written528 || *copyBegan >= *written528)
             VELOR_QSKIP("the machine was too busy to let the tick ask 528 while the copy was on the line and not "

@@ -537,8 +537,7 @@ bool TComm32::SendBytes(const void* Data, std::uint16_t Count)
         if (Line->WriterEnded || !Line->Writer.joinable())
             return false;
         const auto* bytes = static_cast<const std::uint8_t*>(Data);
-        Line->Blocks.push_back({Queued + 1, std::vector<std::uint8_t>(bytes, bytes + Count)});
-        ++Queued;
+        Line->Blocks.push_back({++Queued, std::vector<std::uint8_t>(bytes, bytes + Count)});
     }
     Raise(Line->WakeFd);
     return true;
